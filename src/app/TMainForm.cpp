@@ -1,0 +1,3 @@
+#include "app/TMainForm.h"
+
+TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) { setWindowTitle("Setup"); }
