@@ -1,3 +1,200 @@
 #include "app/TMainForm.h"
 
-TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) { setWindowTitle("Setup"); }
+#include "SetupCtrls/TBoardImage.h"
+#include "SetupCtrls/TRadioPanel.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QScreen>
+#include <cmath>
+
+namespace {
+
+const char* const kCardPhotoResource = ":/card.jpg";
+const char* const kIconResource = ":/icon32.png";
+
+// The layout was drawn for 96 pixels per inch and a 13-pixel text height.
+constexpr int kDesignDpi = 96;
+constexpr int kDesignTextHeight = 13;
+constexpr int kDesignFontPixels = 11; // "MS Sans Serif" at 8 points
+
+const QString kTextA = QStringLiteral(
+    "This NX-SER board allows you to select whether the card will use the RS-485 or RS-422 "
+    "protocol. RS-422 is limited to a two node connection.  RS-485 allows multiple nodes, and "
+    "is a two-wire connection, making it very flexible.");
+const QString kTextB = QStringLiteral(
+    "A crystal oscillator is located on the card. This oscillator permits selection of common "
+    "baud rates up to 115,200 (1X UART clock). 460,800 (4X UART clock) can be achieved by "
+    "moving this jumper from the X1 position to the X4 position.");
+const QString kTextC = QStringLiteral("Set this jumper to select input port termination.");
+const QString kTextD = QStringLiteral("Set this jumper to select output port termination.");
+
+} // namespace
+
+TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
+    setObjectName("MainForm");
+    setWindowTitle("Setup");
+    setWindowIcon(QIcon(kIconResource));
+
+    // The window's font, scaled to the display; the whole layout follows its text height.
+    QFont font("MS Sans Serif");
+    const double dpi = QGuiApplication::primaryScreen() != nullptr
+                           ? QGuiApplication::primaryScreen()->logicalDotsPerInchY()
+                           : kDesignDpi;
+    font.setPixelSize(static_cast<int>(std::lround(kDesignFontPixels * dpi / kDesignDpi)));
+    const int textHeight = QFontMetrics(font).height();
+    if (textHeight != kDesignTextHeight)
+        FLayoutScale = static_cast<double>(textHeight) / kDesignTextHeight;
+    if (FLayoutScale != 1.0)
+        font.setPixelSize(static_cast<int>(std::lround(font.pixelSize() * FLayoutScale)));
+    setFont(font);
+
+    CreateLayout();
+    FormCreate(this);
+}
+
+int TMainForm::S(int designPixels) const {
+    return static_cast<int>(std::lround(designPixels * FLayoutScale));
+}
+
+void TMainForm::CreateLayout() {
+    auto* client = new QWidget(this);
+    client->setObjectName("MainFormClient");
+    client->setAutoFillBackground(true);
+    QPalette colors = client->palette();
+    colors.setColor(QPalette::Window, Qt::white);
+    client->setPalette(colors);
+    setCentralWidget(client);
+
+    // Layout bounds; the window opens maximised, so these matter only once it is restored.
+    resize(S(831), S(656));
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.center() - rect().center());
+    }
+
+    CreateBoardImage(client);
+    CreateComPanel(client);
+    CreateClockPanel(client);
+    CreateTerminateInPanel(client);
+    CreateTermoutPanel(client);
+    CreateMainMenu();
+    ResolveReferences();
+}
+
+void TMainForm::CreateBoardImage(QWidget* client) {
+    BoardImage1 = new TBoardImage(client);
+    BoardImage1->setObjectName("BoardImage1");
+    BoardImage1->setGeometry(S(166), S(66), S(600), S(542));
+    BoardImage1->SetAutoSize(false);
+    BoardImage1->SetStretch(true);
+    QFile photo(kCardPhotoResource);
+    if (photo.open(QIODevice::ReadOnly))
+        BoardImage1->Picture()->LoadFromJpeg(photo.readAll());
+}
+
+void TMainForm::CreateComPanel(QWidget* client) {
+    ComPanel = AddPanel(client, "ComPanel", {237, 102, 204, 68}, kTextA);
+    Label13 = AddLabel(ComPanel, "Label13", {130, 14, 18, 13}, "485");
+    Label14 = AddLabel(ComPanel, "Label14", {171, 14, 18, 13}, "422", true);
+    ComBox = AddComboBox(ComPanel, "ComBox", {15, 20, 96, 21}, {"RS-485", "RS-422"});
+}
+
+void TMainForm::CreateClockPanel(QWidget* client) {
+    ClockPanel = AddPanel(client, "ClockPanel", {677, 102, 204, 68}, kTextB);
+    Label1 = AddLabel(ClockPanel, "Label1", {138, 14, 13, 13}, "X4");
+    Label2 = AddLabel(ClockPanel, "Label2", {168, 14, 13, 13}, "X1");
+    ClockBox = AddComboBox(ClockPanel, "ClockBox", {15, 20, 96, 21}, {"X1", "X4"});
+}
+
+void TMainForm::CreateTerminateInPanel(QWidget* client) {
+    TerminateInPanel = AddPanel(client, "TerminateInPanel", {442, 102, 227, 66}, kTextC);
+    Label22 = AddLabel(TerminateInPanel, "Label22", {164, 14, 42, 13}, "TERMIN");
+    TerminateInBox = AddComboBox(TerminateInPanel, "TerminateInBox", {18, 20, 131, 21},
+                                 {"Terminate on", "Terminate off"});
+}
+
+void TMainForm::CreateTermoutPanel(QWidget* client) {
+    TermoutPanel = AddPanel(client, "TermoutPanel", {9, 104, 225, 65}, kTextD);
+    Label21 = AddLabel(TermoutPanel, "Label21", {159, 14, 54, 13}, "TERMOUT");
+    TermoutBox = AddComboBox(TermoutPanel, "TermoutBox", {17, 20, 131, 21},
+                             {"Terminate on", "Terminate off"});
+}
+
+void TMainForm::CreateMainMenu() {
+    MainMenu1 = menuBar();
+    MainMenu1->setObjectName("MainMenu1");
+    File1 = MainMenu1->addMenu("&File");
+    File1->setObjectName("File1");
+    Display = File1->addAction("&Display NX-SER-1 Cards Installed");
+    Display->setObjectName("Display");
+    Exit2 = File1->addAction("&Exit");
+    Exit2->setObjectName("Exit2");
+    connect(Exit2, &QAction::triggered, this, [this] { Exit2Click(Exit2); });
+
+    Help1 = MainMenu1->addMenu("&Help");
+    Help1->setObjectName("Help1");
+    Howtousethisprogram1 = Help1->addAction("H&ow to use this program");
+    Howtousethisprogram1->setObjectName("Howtousethisprogram1");
+    connect(Howtousethisprogram1, &QAction::triggered, this,
+            [this] { Howtousethisprogram1Click(Howtousethisprogram1); });
+    TechnicalSupport1 = Help1->addAction("&Technical Support");
+    TechnicalSupport1->setObjectName("TechnicalSupport1");
+    connect(TechnicalSupport1, &QAction::triggered, this,
+            [this] { TechnicalSupport1Click(TechnicalSupport1); });
+}
+
+void TMainForm::ResolveReferences() {
+    BoardImage1->SetMenu(MainMenu1);
+}
+
+TRadioPanel* TMainForm::AddPanel(QWidget* client, const char* name, QRect bounds,
+                                 const QString& text) {
+    auto* panel = new TRadioPanel(client);
+    panel->setObjectName(name);
+    panel->setGeometry(S(bounds.x()), S(bounds.y()), S(bounds.width()), S(bounds.height()));
+    panel->SetLines({text});
+    return panel;
+}
+
+QLabel* TMainForm::AddLabel(QWidget* panel, const char* name, QRect bounds, const QString& caption,
+                            bool rightJustified) {
+    auto* label = new QLabel(caption, panel);
+    label->setObjectName(name);
+    label->move(S(bounds.x()), S(bounds.y()));
+    label->adjustSize(); // labels size themselves to their text
+    if (rightJustified) {
+        // A right-justified label keeps its right edge when it sizes itself.
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label->move(S(bounds.x() + bounds.width()) - label->width(), S(bounds.y()));
+    }
+    return label;
+}
+
+QComboBox* TMainForm::AddComboBox(QWidget* panel, const char* name, QRect bounds,
+                                  const QStringList& items) {
+    auto* box = new QComboBox(panel);
+    box->setObjectName(name);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->addItems(items);
+    box->setCurrentIndex(-1);
+    box->lineEdit()->clear();
+    box->setGeometry(S(bounds.x()), S(bounds.y()), S(bounds.width()), S(bounds.height()));
+    return box;
+}
+
+void TMainForm::FormCreate(QObject*) {}
+
+void TMainForm::Exit2Click(QObject*) {
+    close();
+}
+
+void TMainForm::Howtousethisprogram1Click(QObject*) {}
+
+void TMainForm::TechnicalSupport1Click(QObject*) {}

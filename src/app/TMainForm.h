@@ -2,9 +2,70 @@
 
 #include <QMainWindow>
 
-// The main window "Setup": the card photograph with its circles, the option panels, the menu.
+class QAction;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class TBoardImage;
+class TRadioPanel;
+
+// The main window "Setup": the card photograph with its circles, the four option panels that
+// the circles' popups host, the main menu and the setup supporter.
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
     explicit TMainForm(QWidget* parent = nullptr);
+
+    // The layout's objects, in layout order of their declaration.
+    QMenuBar* MainMenu1 = nullptr;
+    QMenu* File1 = nullptr;
+    QMenu* Help1 = nullptr;
+    QAction* Display = nullptr;
+    QAction* Howtousethisprogram1 = nullptr;
+    QAction* Exit2 = nullptr;
+    QAction* TechnicalSupport1 = nullptr;
+    TBoardImage* BoardImage1 = nullptr;
+    TRadioPanel* ComPanel = nullptr;
+    QLabel* Label13 = nullptr;
+    QLabel* Label14 = nullptr;
+    QComboBox* ComBox = nullptr;
+    TRadioPanel* ClockPanel = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QComboBox* ClockBox = nullptr;
+    TRadioPanel* TerminateInPanel = nullptr;
+    QLabel* Label22 = nullptr;
+    QComboBox* TerminateInBox = nullptr;
+    TRadioPanel* TermoutPanel = nullptr;
+    QLabel* Label21 = nullptr;
+    QComboBox* TermoutBox = nullptr;
+
+    // The layout's coordinates are for a 13-pixel text height; this is the factor applied.
+    double LayoutScale() const { return FLayoutScale; }
+
+    void FormCreate(QObject* Sender);
+    void Exit2Click(QObject* Sender);
+    void Howtousethisprogram1Click(QObject* Sender);
+    void TechnicalSupport1Click(QObject* Sender);
+
+private:
+    void CreateLayout();
+    void CreateBoardImage(QWidget* client);
+    void CreateComPanel(QWidget* client);
+    void CreateClockPanel(QWidget* client);
+    void CreateTerminateInPanel(QWidget* client);
+    void CreateTermoutPanel(QWidget* client);
+    void CreateMainMenu();
+    void ResolveReferences();
+
+    // Layout helpers: the values are design pixels and are scaled here.
+    int S(int designPixels) const;
+    TRadioPanel* AddPanel(QWidget* client, const char* name, QRect bounds, const QString& text);
+    QLabel* AddLabel(QWidget* panel, const char* name, QRect bounds, const QString& caption,
+                     bool rightJustified = false);
+    QComboBox* AddComboBox(QWidget* panel, const char* name, QRect bounds,
+                           const QStringList& items);
+
+    double FLayoutScale = 1.0;
 };

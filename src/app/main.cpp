@@ -7,5 +7,6 @@ int main(int argc, char** argv) {
     TMainForm mainForm;
     mainForm.showMaximized();
     application.exec();
+    // Every way of closing the main window ends the program normally.
     return 0;
 }

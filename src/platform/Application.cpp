@@ -51,12 +51,16 @@ void Application::ShowException(const std::exception& error) {
     ShowException(QString::fromLocal8Bit(error.what()));
 }
 
-void Application::ShowException(const QString& text) { Presenter().ShowException(text); }
+void Application::ShowException(const QString& text) {
+    Presenter().ShowException(text);
+}
 
 void Application::SetPresenter(MessagePresenter* presenter) {
     FPresenter = presenter != nullptr ? presenter : FDefaultPresenter.get();
 }
 
-MessagePresenter& Application::Presenter() { return *FPresenter; }
+MessagePresenter& Application::Presenter() {
+    return *FPresenter;
+}
 
 } // namespace platform

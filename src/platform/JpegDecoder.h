@@ -7,9 +7,9 @@ namespace platform {
 
 // Limits that keep a hostile JPEG from taking unbounded time or memory.
 struct JpegLimits {
-    int maxScans = 100;                             // progressive scans per image
-    long maxPixels = 16L * 1024 * 1024;             // width x height of the output
-    long maxMemoryBytes = 64L * 1024 * 1024;        // libjpeg's working memory
+    int maxScans = 100;                      // progressive scans per image
+    long maxPixels = 16L * 1024 * 1024;      // width x height of the output
+    long maxMemoryBytes = 64L * 1024 * 1024; // libjpeg's working memory
 };
 
 // Decodes a JPEG from memory into an RGB32 image. Truncated, corrupt or over-limit data

@@ -21,8 +21,12 @@ void Picture::Assign(const Picture& other) {
     SetImage(other.FImage);
 }
 
-void Picture::Clear() { SetImage(QImage()); }
+void Picture::Clear() {
+    SetImage(QImage());
+}
 
-void Picture::SetTransparent(bool transparent) { FTransparent = transparent; }
+void Picture::SetTransparent(bool transparent) {
+    FTransparent = transparent;
+}
 
 } // namespace platform

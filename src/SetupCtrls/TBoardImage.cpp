@@ -1,0 +1,200 @@
+#include "SetupCtrls/TBoardImage.h"
+
+#include <QMainWindow>
+#include <QPaintEvent>
+#include <QPainter>
+
+TBoardImage::TBoardImage(QWidget* parent) : QWidget(parent), FPicture(new platform::Picture(this)) {
+    connect(FPicture, &platform::Picture::Changed, this, &TBoardImage::PictureUpdated);
+    resize(105, 105);
+    WatchParent();
+}
+
+void TBoardImage::SetScale(bool value) {
+    if (value == FScale)
+        return;
+    FScale = value;
+    PictureUpdated();
+}
+
+void TBoardImage::SetAutoSize(bool value) {
+    if (value == FAutoSize)
+        return;
+    FAutoSize = value;
+    if (FAutoSize)
+        ApplyAutoSize();
+}
+
+void TBoardImage::SetCenter(bool value) {
+    if (value == FCenter)
+        return;
+    FCenter = value;
+    PictureUpdated();
+}
+
+void TBoardImage::SetStretch(bool value) {
+    if (value == FStretch)
+        return;
+    FStretch = value;
+    PictureUpdated();
+}
+
+void TBoardImage::SetTransparent(bool value) {
+    if (value == FTransparent)
+        return;
+    FTransparent = value;
+    PictureUpdated();
+}
+
+QRect TBoardImage::PictureRect() const {
+    if (FStretch)
+        return rect();
+    const int pictureWidth = FPicture->Width();
+    const int pictureHeight = FPicture->Height();
+    if (FCenter) {
+        // C++ integer division truncates toward zero, as the layout's arithmetic does.
+        const int left = (width() - pictureWidth) / 2;
+        const int top = (height() - pictureHeight) / 2;
+        return QRect(left, top, pictureWidth, pictureHeight);
+    }
+    return QRect(0, 0, pictureWidth, pictureHeight);
+}
+
+void TBoardImage::PictureUpdated() {
+    const int pictureWidth = FPicture->Width();
+    const int pictureHeight = FPicture->Height();
+    if (pictureWidth > 0 && pictureHeight > 0) {
+        const long double ratio = static_cast<long double>(pictureHeight) / pictureWidth;
+        FAspectRatio = static_cast<double>(ratio);
+        if (FAutoSize)
+            setGeometry(x(), y(), pictureWidth, pictureHeight);
+    }
+    if (FPicture->HasGraphic()) {
+        FPicture->SetTransparent(FTransparent);
+        const bool covers = pictureWidth >= width() && pictureHeight >= height();
+        setAttribute(Qt::WA_OpaquePaintEvent, !FPicture->Transparent() && (FStretch || covers));
+        // Palettes do not exist on this toolkit, so no palette realisation is ever pending.
+    } else {
+        setAttribute(Qt::WA_OpaquePaintEvent, false);
+    }
+    FScaledCacheSize = QSize();
+    if (!FDrawing)
+        update();
+}
+
+bool TBoardImage::CanAutoSize(int& newWidth, int& newHeight) const {
+    if (FAlign == alNone || FAlign == alLeft || FAlign == alRight)
+        newWidth = FPicture->Width();
+    if (FAlign == alNone || FAlign == alTop || FAlign == alBottom)
+        newHeight = FPicture->Height();
+    return true;
+}
+
+void TBoardImage::ApplyAutoSize() {
+    int newWidth = width();
+    int newHeight = height();
+    if (CanAutoSize(newWidth, newHeight))
+        resize(newWidth, newHeight);
+}
+
+void TBoardImage::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    Paint(painter);
+}
+
+void TBoardImage::Paint(QPainter& painter) {
+    CapturePosition();
+    // Moving a widget inside its own paint is not allowed here: the move follows right
+    // after this paint. A parent's resize normally centres the panel before it paints.
+    if (FCenterOnForm && CenteredPosition() != pos())
+        QMetaObject::invokeMethod(this, &TBoardImage::CenterInParent, Qt::QueuedConnection);
+    const bool wasDrawing = FDrawing;
+    FDrawing = true;
+    const QRect target = PictureRect();
+    if (FPicture->HasGraphic() && !target.isEmpty())
+        painter.drawImage(target.topLeft(), ScaledPicture(target));
+    FDrawing = wasDrawing;
+}
+
+void TBoardImage::CapturePosition() {
+    if (FPositionCaptured)
+        return;
+    FInitialLeft = x();
+    FInitialTop = y();
+    FPositionCaptured = true;
+}
+
+QPoint TBoardImage::CenteredPosition() const {
+    if (parentWidget() == nullptr)
+        return pos();
+    const QSize outer = ParentOuterSize();
+    // C++ integer division truncates toward zero: a 599-wide parent gives 0, not -1.
+    return QPoint((outer.width() - width()) / 2, (outer.height() - height()) / 2);
+}
+
+void TBoardImage::CenterInParent() {
+    if (!FCenterOnForm)
+        return;
+    const QPoint centred = CenteredPosition();
+    if (centred != pos())
+        move(centred);
+}
+
+void TBoardImage::WatchParent() {
+    if (parentWidget() != nullptr)
+        parentWidget()->installEventFilter(this);
+}
+
+bool TBoardImage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize && FCenterOnForm) {
+        CapturePosition();
+        CenterInParent();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TBoardImage::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ParentAboutToChange && parentWidget() != nullptr)
+        parentWidget()->removeEventFilter(this);
+    else if (event->type() == QEvent::ParentChange)
+        WatchParent();
+    QWidget::changeEvent(event);
+}
+
+QSize TBoardImage::ParentOuterSize() const {
+    // On a form the outer size is the whole window with frame, title bar and menu bar.
+    QWidget* parent = parentWidget();
+    auto* mainWindow = qobject_cast<QMainWindow*>(parent->window());
+    if (parent->isWindow() || (mainWindow != nullptr && mainWindow->centralWidget() == parent))
+        return parent->window()->frameGeometry().size();
+    return parent->size();
+}
+
+const QImage& TBoardImage::ScaledPicture(const QRect& target) const {
+    const qreal ratio = devicePixelRatioF();
+    const QSize deviceSize = (QSizeF(target.size()) * ratio).toSize();
+    if (FScaledCacheSize != deviceSize) {
+        const QImage& source = FPicture->Image();
+        FScaledCache =
+            source.size() == deviceSize
+                ? source
+                : source.scaled(deviceSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        FScaledCache.setDevicePixelRatio(ratio);
+        FScaledCacheSize = deviceSize;
+    }
+    return FScaledCache;
+}
+
+QImage TBoardImage::Surface() const {
+    const qreal ratio = devicePixelRatioF();
+    QImage surface((QSizeF(size()) * ratio).toSize(), QImage::Format_RGB32);
+    surface.setDevicePixelRatio(ratio);
+    // Where the picture leaves gaps, the parent's background shows through.
+    const QWidget* background = parentWidget() != nullptr ? parentWidget() : this;
+    surface.fill(background->palette().color(background->backgroundRole()));
+    QPainter painter(&surface);
+    const QRect target = PictureRect();
+    if (FPicture->HasGraphic() && !target.isEmpty())
+        painter.drawImage(target.topLeft(), ScaledPicture(target));
+    return surface;
+}

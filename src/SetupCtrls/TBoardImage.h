@@ -1,0 +1,95 @@
+#pragma once
+
+#include "platform/Picture.h"
+
+#include <QEvent>
+#include <QImage>
+#include <QWidget>
+
+class QMenuBar;
+class TBoardHighlight;
+
+// How a control is aligned in its parent; the board image uses it to answer auto-sizing.
+enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+
+// The panel that shows the card photograph, keeps itself centred in its window and is the
+// parent of the highlight circles.
+class TBoardImage : public QWidget {
+    Q_OBJECT
+public:
+    // Sent synchronously to start the guided tour on the First circle.
+    static constexpr QEvent::Type WM_BOARDSTART = static_cast<QEvent::Type>(QEvent::User + 0x04A2);
+
+    explicit TBoardImage(QWidget* parent = nullptr);
+
+    TBoardHighlight* First() const { return FFirst; }
+    void SetFirst(TBoardHighlight* first) { FFirst = first; }
+    QMenuBar* Menu() const { return FMenu; }
+    void SetMenu(QMenuBar* menu) { FMenu = menu; }
+    bool CenterOnForm() const { return FCenterOnForm; }
+    void SetCenterOnForm(bool value) { FCenterOnForm = value; }
+    bool Scale() const { return FScale; }
+    void SetScale(bool value);
+    TAlign Align() const { return FAlign; }
+    void SetAlign(TAlign align) { FAlign = align; }
+    bool AutoSize() const { return FAutoSize; }
+    void SetAutoSize(bool value);
+    bool Center() const { return FCenter; }
+    void SetCenter(bool value);
+    bool Stretch() const { return FStretch; }
+    void SetStretch(bool value);
+    bool Transparent() const { return FTransparent; }
+    void SetTransparent(bool value);
+    platform::Picture* Picture() const { return FPicture; }
+    void SetPicture(const platform::Picture& picture) { FPicture->Assign(picture); }
+
+    double AspectRatio() const { return FAspectRatio; }
+    bool Drawing() const { return FDrawing; }
+    bool PositionCaptured() const { return FPositionCaptured; }
+    int InitialLeft() const { return FInitialLeft; }
+    int InitialTop() const { return FInitialTop; }
+    bool Opaque() const { return testAttribute(Qt::WA_OpaquePaintEvent); }
+
+    // Where the picture is drawn, in client coordinates, right and bottom exclusive.
+    QRect PictureRect() const;
+    void PictureUpdated();
+    // Answers an auto-size request: the picture's width and/or height, by alignment.
+    bool CanAutoSize(int& newWidth, int& newHeight) const;
+    // The panel's surface as Paint leaves it: background and picture, without children.
+    // Circles take what lies under them from here.
+    QImage Surface() const;
+
+protected:
+    void Paint(QPainter& painter);
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void CapturePosition();
+    void CenterInParent();
+    QPoint CenteredPosition() const;
+    void WatchParent();
+    QSize ParentOuterSize() const;
+    const QImage& ScaledPicture(const QRect& target) const;
+    void ApplyAutoSize();
+
+    platform::Picture* FPicture;
+    bool FStretch = false;
+    bool FCenter = false;
+    bool FTransparent = false;
+    bool FDrawing = false;
+    double FAspectRatio = 1.0;
+    bool FScale = true;
+    QMenuBar* FMenu = nullptr;
+    bool FCenterOnForm = true;
+    bool FPositionCaptured = false;
+    TBoardHighlight* FFirst = nullptr;
+    int FInitialLeft = 0;
+    int FInitialTop = 0;
+    bool FAutoSize = true;
+    TAlign FAlign = alNone;
+    // The picture scaled for the last target size, in device pixels.
+    mutable QImage FScaledCache;
+    mutable QSize FScaledCacheSize;
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/Anchors.h"
+#include "platform/Events.h"
+
+#include <QFrame>
+#include <QStringList>
+
+class TTwoJumper;
+
+// The container of one option: its list, labels and jumper drawing, its description text and
+// the values the hosting popup window needs.
+class TRadioPanel : public QFrame {
+    Q_OBJECT
+public:
+    explicit TRadioPanel(QWidget* parent = nullptr);
+
+    bool RadioEnabled() const { return FRadioEnabled; }
+    void SetRadioEnabled(bool value) { FRadioEnabled = value; }
+
+    // The panel keeps its own copy; later changes of the source list do not reach it.
+    const QStringList& Lines() const { return FLines; }
+    void SetLines(const QStringList& lines) { FLines = lines; }
+
+    int MemoHeight() const { return FMemoHeight; }
+    void SetMemoHeight(int value) { FMemoHeight = value; }
+
+    // The anchors the panel takes once a popup hosts it; after that they apply at once.
+    platform::TAnchors FinalAnchors() const { return FFinalAnchors; }
+    void SetFinalAnchors(platform::TAnchors anchors);
+
+    bool InPopup() const { return FInPopup; }
+    void SetInPopup() { FInPopup = true; }
+
+    const TNotifyEvent& OnRadioChange() const { return FOnRadioChange; }
+    void SetOnRadioChange(TNotifyEvent handler) { FOnRadioChange = std::move(handler); }
+    const TNotifyEvent& OnActivate() const { return FOnActivate; }
+    void SetOnActivate(TNotifyEvent handler) { FOnActivate = std::move(handler); }
+    const TNotifyEvent& OnDeactivate() const { return FOnDeactivate; }
+    void SetOnDeactivate(TNotifyEvent handler) { FOnDeactivate = std::move(handler); }
+    // Runs when the input focus moves into the panel or one of its controls from outside.
+    const TNotifyEvent& OnEnter() const { return FOnEnter; }
+    void SetOnEnter(TNotifyEvent handler) { FOnEnter = std::move(handler); }
+
+    QColor Color() const;
+    void SetColor(const QColor& color);
+
+private:
+    void FocusChanged(QWidget* old, QWidget* now);
+
+    bool FRadioEnabled = false;
+    TNotifyEvent FOnRadioChange;
+    QStringList FLines;
+    int FMemoHeight = 58;
+    TNotifyEvent FOnActivate;
+    TNotifyEvent FOnDeactivate;
+    TNotifyEvent FOnEnter;
+    platform::TAnchors FFinalAnchors = platform::kDefaultAnchors;
+    bool FInPopup = false;
+};
