@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
-bash scripts/build.sh -DSETTINGS_BUILD_TESTS=OFF
+TARGETS="Settings NUVDRV" bash scripts/build.sh
 program="$PWD/${BUILD_DIR:-build}/Settings"
 if [[ -n "${DISPLAY:-}" ]]; then
     exec "$program"

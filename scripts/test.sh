@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
-bash scripts/build.sh -DSETTINGS_WERROR=ON
+bash scripts/build.sh -DSETTINGS_BUILD_TESTS=ON -DSETTINGS_WERROR=ON
 cd "${BUILD_DIR:-build}"
 ctest --output-on-failure -j "$(nproc)"

@@ -1,0 +1,54 @@
+"""End-to-end cases: the real program in a real X server, driven through xdotool."""
+
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(__file__))
+from desktop import Desktop  # noqa: E402
+
+PROGRAM = os.environ.get("SETTINGS_PROGRAM", "")
+SHOTS = os.environ.get("SETTINGS_SHOTS", "")
+
+
+class ProgramTest(unittest.TestCase):
+    def setUp(self):
+        self.desktop = Desktop(PROGRAM)
+        self.desktop.start()
+        self.main = self.desktop.wait_for_window("Setup")
+
+    def tearDown(self):
+        if SHOTS:
+            os.makedirs(SHOTS, exist_ok=True)
+            self.desktop.screenshot(os.path.join(SHOTS, self.id().split(".")[-1] + ".png"))
+        self.desktop.close()
+
+    def wait_until_maximised(self):
+        width, height = self.desktop.size
+        return self.desktop.wait_for(
+            lambda: self.desktop.geometry(self.main)[2] == width, "the main window maximised")
+
+    def test_starts_maximised_with_the_photograph_centred(self):
+        self.wait_until_maximised()
+        # The photograph lies on white and its centre column is not white.
+        x, y, w, h = self.desktop.geometry(self.main)
+        self.assertEqual(w, self.desktop.size[0])
+        self.desktop.wait_for(lambda: self.desktop.pixel(x + w // 2, y + h // 2) != (255, 255, 255),
+                              "the photograph drawn")
+        self.assertEqual(self.desktop.pixel(x + 5, y + h - 5), (255, 255, 255))
+
+    def test_file_exit_ends_the_program_with_exit_code_zero(self):
+        self.wait_until_maximised()
+        self.desktop.xdotool("windowactivate", "--sync", self.main)
+        self.desktop.key("alt+f")
+        self.desktop.key("x")
+        self.assertEqual(self.desktop.exit_code(), 0)
+
+    def test_close_box_ends_the_program_with_exit_code_zero(self):
+        self.wait_until_maximised()
+        self.desktop.xdotool("windowclose", self.main)
+        self.assertEqual(self.desktop.exit_code(), 0)
+
+
+if __name__ == "__main__":
+    unittest.main()
