@@ -18,126 +18,6 @@ constexpr qsizetype kMaxFontNameLength = 128;
 constexpr char16_t kReplacementUnit = 0xFFFD;
 constexpr QStringView kReplacement(&kReplacementUnit, 1);
 
-enum class Action : unsigned char {
-    Rtf,
-    DefaultFont,
-    FontTable,
-    ColorTable,
-    SkipDestination,
-    Font,
-    FontFamily,
-    Red,
-    Green,
-    Blue,
-    Bold,
-    Italic,
-    Underline,
-    UnderlineNone,
-    Strike,
-    Color,
-    FontSize,
-    Plain,
-    Paragraph,
-    Character,
-    UnicodeChar,
-    UnicodeSkip,
-};
-
-struct WordEntry {
-    std::string_view name;
-    Action action;
-    char16_t value = 0; // the character, or the font's style hint
-};
-
-// Sorted by name for binary search. Words not listed are ignored.
-constexpr WordEntry kWords[] = {
-    {"author", Action::SkipDestination},
-    {"b", Action::Bold},
-    {"blue", Action::Blue},
-    {"bullet", Action::Character, 0x2022},
-    {"cell", Action::Character, u'\t'},
-    {"cf", Action::Color},
-    {"colorschememapping", Action::SkipDestination},
-    {"colortbl", Action::ColorTable},
-    {"comment", Action::SkipDestination},
-    {"datastore", Action::SkipDestination},
-    {"deff", Action::DefaultFont},
-    {"emdash", Action::Character, 0x2014},
-    {"emspace", Action::Character, 0x2003},
-    {"endash", Action::Character, 0x2013},
-    {"enspace", Action::Character, 0x2002},
-    {"f", Action::Font},
-    {"fdecor", Action::FontFamily, QFont::Decorative},
-    {"filetbl", Action::SkipDestination},
-    {"fldinst", Action::SkipDestination},
-    {"fmodern", Action::FontFamily, QFont::TypeWriter},
-    {"fonttbl", Action::FontTable},
-    {"footer", Action::SkipDestination},
-    {"footerf", Action::SkipDestination},
-    {"footerl", Action::SkipDestination},
-    {"footerr", Action::SkipDestination},
-    {"footnote", Action::SkipDestination},
-    {"froman", Action::FontFamily, QFont::Serif},
-    {"fs", Action::FontSize},
-    {"fscript", Action::FontFamily, QFont::Cursive},
-    {"fswiss", Action::FontFamily, QFont::SansSerif},
-    {"green", Action::Green},
-    {"header", Action::SkipDestination},
-    {"headerf", Action::SkipDestination},
-    {"headerl", Action::SkipDestination},
-    {"headerr", Action::SkipDestination},
-    {"i", Action::Italic},
-    {"info", Action::SkipDestination},
-    {"latentstyles", Action::SkipDestination},
-    {"ldblquote", Action::Character, 0x201C},
-    {"line", Action::Character, 0x2028},
-    {"listoverridetable", Action::SkipDestination},
-    {"listtable", Action::SkipDestination},
-    {"lquote", Action::Character, 0x2018},
-    {"object", Action::SkipDestination},
-    {"page", Action::Paragraph},
-    {"par", Action::Paragraph},
-    {"pict", Action::SkipDestination},
-    {"plain", Action::Plain},
-    {"private", Action::SkipDestination},
-    {"qmspace", Action::Character, 0x2005},
-    {"rdblquote", Action::Character, 0x201D},
-    {"red", Action::Red},
-    {"revtbl", Action::SkipDestination},
-    {"row", Action::Paragraph},
-    {"rquote", Action::Character, 0x2019},
-    {"rsidtbl", Action::SkipDestination},
-    {"rtf", Action::Rtf},
-    {"sect", Action::Paragraph},
-    {"strike", Action::Strike},
-    {"stylesheet", Action::SkipDestination},
-    {"tab", Action::Character, u'\t'},
-    {"tc", Action::SkipDestination},
-    {"themedata", Action::SkipDestination},
-    {"title", Action::SkipDestination},
-    {"txe", Action::SkipDestination},
-    {"u", Action::UnicodeChar},
-    {"uc", Action::UnicodeSkip},
-    {"ul", Action::Underline},
-    {"ulnone", Action::UnderlineNone},
-    {"xe", Action::SkipDestination},
-    {"xmlnstbl", Action::SkipDestination},
-    {"zwj", Action::Character, 0x200D},
-    {"zwnj", Action::Character, 0x200C},
-};
-
-constexpr bool NameLess(const WordEntry& a, const WordEntry& b) {
-    return a.name < b.name;
-}
-static_assert(std::is_sorted(std::begin(kWords), std::end(kWords), NameLess));
-
-const WordEntry* FindWord(QByteArrayView name) {
-    const WordEntry key{std::string_view(name.data(), static_cast<size_t>(name.size())),
-                        Action::Rtf};
-    const auto* found = std::lower_bound(std::begin(kWords), std::end(kWords), key, NameLess);
-    return found != std::end(kWords) && found->name == key.name ? found : nullptr;
-}
-
 // Windows-1252 differs from Latin-1 only in 0x80-0x9F; its five unassigned bytes give 0,
 // which is dropped like any other control character.
 constexpr char16_t kWindows1252High[32] = {
@@ -158,11 +38,126 @@ bool IsControl(QChar c) {
            unit == 0xFFFF;
 }
 
-bool Switch(const RtfToken& token) {
-    return !token.hasParameter || token.parameter != 0;
-}
-
 } // namespace
+
+enum class RtfReader::Action : unsigned char {
+    Rtf,
+    DefaultFont,
+    FontTable,
+    ColorTable,
+    SkipDestination,
+    Font,
+    FontFamily,
+    Red,
+    Green,
+    Blue,
+    Bold,
+    Italic,
+    Underline,
+    UnderlineNone,
+    Strike,
+    Hidden,
+    Color,
+    FontSize,
+    Plain,
+    Paragraph,
+    Character,
+    UnicodeChar,
+    UnicodeSkip,
+};
+
+struct RtfReader::Word {
+    std::string_view name;
+    Action action;
+    char16_t value = 0; // the character, or the font's style hint
+};
+
+const RtfReader::Word* RtfReader::FindWord(QByteArrayView name) {
+    using enum Action;
+    // Sorted by name for binary search. Words not listed are ignored.
+    static constexpr Word kWords[] = {
+        {"author", SkipDestination},
+        {"b", Bold},
+        {"blue", Blue},
+        {"bullet", Character, 0x2022},
+        {"cell", Character, u'\t'},
+        {"cf", Color},
+        {"colorschememapping", SkipDestination},
+        {"colortbl", ColorTable},
+        {"comment", SkipDestination},
+        {"datastore", SkipDestination},
+        {"deff", DefaultFont},
+        {"emdash", Character, 0x2014},
+        {"emspace", Character, 0x2003},
+        {"endash", Character, 0x2013},
+        {"enspace", Character, 0x2002},
+        {"f", Font},
+        {"fdecor", FontFamily, QFont::Decorative},
+        {"filetbl", SkipDestination},
+        {"fldinst", SkipDestination},
+        {"fmodern", FontFamily, QFont::TypeWriter},
+        {"fonttbl", FontTable},
+        {"footer", SkipDestination},
+        {"footerf", SkipDestination},
+        {"footerl", SkipDestination},
+        {"footerr", SkipDestination},
+        {"footnote", SkipDestination},
+        {"froman", FontFamily, QFont::Serif},
+        {"fs", FontSize},
+        {"fscript", FontFamily, QFont::Cursive},
+        {"fswiss", FontFamily, QFont::SansSerif},
+        {"green", Green},
+        {"header", SkipDestination},
+        {"headerf", SkipDestination},
+        {"headerl", SkipDestination},
+        {"headerr", SkipDestination},
+        {"i", Italic},
+        {"info", SkipDestination},
+        {"latentstyles", SkipDestination},
+        {"ldblquote", Character, 0x201C},
+        {"line", Character, 0x2028},
+        {"listoverridetable", SkipDestination},
+        {"listtable", SkipDestination},
+        {"lquote", Character, 0x2018},
+        {"object", SkipDestination},
+        {"page", Paragraph},
+        {"par", Paragraph},
+        {"pict", SkipDestination},
+        {"plain", Plain},
+        {"private", SkipDestination},
+        {"qmspace", Character, 0x2005},
+        {"rdblquote", Character, 0x201D},
+        {"red", Red},
+        {"revtbl", SkipDestination},
+        {"row", Paragraph},
+        {"rquote", Character, 0x2019},
+        {"rsidtbl", SkipDestination},
+        {"rtf", Rtf},
+        {"sect", Paragraph},
+        {"strike", Strike},
+        {"stylesheet", SkipDestination},
+        {"tab", Character, u'\t'},
+        {"tc", SkipDestination},
+        {"themedata", SkipDestination},
+        {"title", SkipDestination},
+        {"txe", SkipDestination},
+        {"u", UnicodeChar},
+        {"uc", UnicodeSkip},
+        {"ul", Underline},
+        {"ulnone", UnderlineNone},
+        {"v", Hidden},
+        {"xe", SkipDestination},
+        {"xmlnstbl", SkipDestination},
+        {"zwj", Character, 0x200D},
+        {"zwnj", Character, 0x200C},
+    };
+    constexpr auto nameLess = [](const Word& a, const Word& b) { return a.name < b.name; };
+    static_assert(std::is_sorted(std::begin(kWords), std::end(kWords), nameLess));
+
+    const Word key{std::string_view(name.data(), static_cast<size_t>(name.size())), Rtf};
+    const auto* found = std::lower_bound(std::begin(kWords), std::end(kWords), key, nameLess);
+    return found != std::end(kWords) && found->name == key.name ? found : nullptr;
+}
 
 RtfReader::RtfReader(QTextDocument* document, const RtfLimits& limits)
     : FDocument(document), FLimits(limits) {}
@@ -206,6 +201,7 @@ void RtfReader::Reset() {
     FHighSurrogate = 0;
     FRun.clear();
     FLength = 0;
+    FParagraphs = 0;
     FFull = false;
 }
 
@@ -289,15 +285,15 @@ void RtfReader::CloseGroup() {
 
 // Table destinations and skipped parts start in a group of their own, never in the
 // document's group, so a stray destination word cannot hide the whole text.
-bool RtfReader::CanStartDestination() const {
-    return !FStack.empty() && !FState.documentGroup;
+void RtfReader::StartDestination(Destination destination) {
+    if (!FStack.empty() && !FState.documentGroup)
+        FState.destination = destination;
 }
 
 void RtfReader::HandleWord(const RtfToken& token, bool atGroupStart) {
-    const WordEntry* word = FindWord(token.text);
+    const Word* word = FindWord(token.text);
     if (word == nullptr)
         return;
-    const int parameter = token.parameter;
     switch (word->action) {
     case Action::Rtf:
         if (atGroupStart && FStack.size() == 1 && !FSawHeader) {
@@ -307,81 +303,73 @@ void RtfReader::HandleWord(const RtfToken& token, bool atGroupStart) {
         return;
     case Action::DefaultFont:
         if (token.hasParameter)
-            FDefaultFont = parameter;
+            FDefaultFont = token.parameter;
         return;
     case Action::FontTable:
+        StartDestination(Destination::FontTable);
+        return;
     case Action::ColorTable:
+        StartDestination(Destination::ColorTable);
+        return;
     case Action::SkipDestination:
-        if (CanStartDestination())
-            FState.destination = word->action == Action::FontTable    ? Destination::FontTable
-                                 : word->action == Action::ColorTable ? Destination::ColorTable
-                                                                      : Destination::Skip;
+        StartDestination(Destination::Skip);
         return;
     case Action::UnicodeSkip:
-        FState.unicodeSkip = token.hasParameter ? std::max(parameter, 0) : 1;
+        FState.unicodeSkip = token.hasParameter ? std::max(token.parameter, 0) : 1;
         return;
     case Action::UnicodeChar:
-        if (token.hasParameter) {
-            const bool inRange = parameter >= -0x8000 && parameter <= 0xFFFF;
-            EmitChar(QChar(
-                inRange ? static_cast<char16_t>(parameter < 0 ? parameter + 0x10000 : parameter)
-                        : kReplacementUnit));
-            FFallbackLeft = FState.unicodeSkip;
-        }
+        if (token.hasParameter)
+            EmitUnicode(token.parameter);
         return;
     default:
         break;
     }
-
-    if (FState.destination == Destination::FontTable) {
-        if (word->action == Action::Font) {
-            CommitFont();
-            FPendingFont = token.hasParameter ? parameter : -1;
-        } else if (word->action == Action::FontFamily) {
-            FPendingFontEntry.hint = static_cast<QFont::StyleHint>(word->value);
-        }
-        return;
+    switch (FState.destination) {
+    case Destination::Text:
+        HandleTextWord(*word, token);
+        break;
+    case Destination::FontTable:
+        HandleFontTableWord(*word, token);
+        break;
+    case Destination::ColorTable:
+        HandleColorTableWord(*word, token);
+        break;
+    case Destination::Skip:
+        break;
     }
-    if (FState.destination == Destination::ColorTable) {
-        const int component = token.hasParameter ? std::clamp(parameter, 0, 255) : 0;
-        if (word->action == Action::Red)
-            FRed = component;
-        else if (word->action == Action::Green)
-            FGreen = component;
-        else if (word->action == Action::Blue)
-            FBlue = component;
-        else
-            return;
-        FColorGiven = true;
-        return;
-    }
+}
 
+void RtfReader::HandleTextWord(const Word& word, const RtfToken& token) {
     CharState& chars = FState.chars;
-    switch (word->action) {
+    const bool on = !token.hasParameter || token.parameter != 0;
+    switch (word.action) {
     case Action::Font:
-        chars.font = token.hasParameter ? parameter : -1;
+        chars.font = token.hasParameter ? token.parameter : -1;
         break;
     case Action::Bold:
-        chars.bold = Switch(token);
+        chars.bold = on;
         break;
     case Action::Italic:
-        chars.italic = Switch(token);
+        chars.italic = on;
         break;
     case Action::Underline:
-        chars.underline = Switch(token);
+        chars.underline = on;
         break;
     case Action::UnderlineNone:
         chars.underline = false;
         break;
     case Action::Strike:
-        chars.strike = Switch(token);
+        chars.strike = on;
+        break;
+    case Action::Hidden:
+        chars.hidden = on;
         break;
     case Action::Color:
-        chars.color = token.hasParameter ? std::max(parameter, -1) : 0;
+        chars.color = token.hasParameter ? std::max(token.parameter, -1) : 0;
         break;
     case Action::FontSize:
         chars.halfPoints = token.hasParameter
-                               ? std::clamp(parameter, kMinHalfPoints, kMaxHalfPoints)
+                               ? std::clamp(token.parameter, kMinHalfPoints, kMaxHalfPoints)
                                : kDefaultHalfPoints;
         break;
     case Action::Plain:
@@ -391,19 +379,41 @@ void RtfReader::HandleWord(const RtfToken& token, bool atGroupStart) {
         EndParagraph();
         break;
     case Action::Character:
-        EmitChar(QChar(word->value));
+        EmitChar(QChar(word.value));
         break;
     default:
         break;
     }
 }
 
+void RtfReader::HandleFontTableWord(const Word& word, const RtfToken& token) {
+    if (word.action == Action::Font) {
+        CommitFont();
+        FPendingFont = token.hasParameter ? token.parameter : -1;
+    } else if (word.action == Action::FontFamily) {
+        FPendingFontEntry.hint = static_cast<QFont::StyleHint>(word.value);
+    }
+}
+
+void RtfReader::HandleColorTableWord(const Word& word, const RtfToken& token) {
+    const int component = token.hasParameter ? std::clamp(token.parameter, 0, 255) : 0;
+    if (word.action == Action::Red)
+        FRed = component;
+    else if (word.action == Action::Green)
+        FGreen = component;
+    else if (word.action == Action::Blue)
+        FBlue = component;
+    else
+        return;
+    FColorGiven = true;
+}
+
 void RtfReader::HandleSymbol(char symbol, bool atGroupStart) {
     switch (symbol) {
     case '*':
         // Marks a destination that a reader may not know: the whole group is skipped.
-        if (atGroupStart && CanStartDestination())
-            FState.destination = Destination::Skip;
+        if (atGroupStart)
+            StartDestination(Destination::Skip);
         break;
     case '\\':
     case '{':
@@ -428,6 +438,15 @@ void RtfReader::HandleSymbol(char symbol, bool atGroupStart) {
     }
 }
 
+// \uN takes a signed 16-bit value; the characters after it stand in for readers without
+// Unicode and are skipped.
+void RtfReader::EmitUnicode(int value) {
+    const bool inRange = value >= -0x8000 && value <= 0xFFFF;
+    EmitChar(QChar(inRange ? static_cast<char16_t>(value < 0 ? value + 0x10000 : value)
+                           : kReplacementUnit));
+    FFallbackLeft = FState.unicodeSkip;
+}
+
 bool RtfReader::SkipFallback() {
     if (FFallbackLeft <= 0)
         return false;
@@ -440,7 +459,8 @@ void RtfReader::EmitChar(QChar c) {
         return;
     switch (FState.destination) {
     case Destination::Text:
-        AppendText(c);
+        if (!FState.chars.hidden)
+            AppendText(c);
         break;
     case Destination::FontTable:
         AddFontNameChar(c);
@@ -495,8 +515,13 @@ void RtfReader::EndParagraph() {
     if (FState.destination != Destination::Text)
         return;
     ResolveSurrogate();
+    if (FParagraphs >= FLimits.maxParagraphs) {
+        FFull = true;
+        return;
+    }
     if (!Reserve(1))
         return;
+    ++FParagraphs;
     FlushRun();
     const QTextCharFormat format = MakeFormat(FState.chars);
     if (FCursor.block().length() == 1)

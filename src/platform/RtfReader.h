@@ -17,6 +17,7 @@ struct RtfToken;
 struct RtfLimits {
     int maxGroupDepth = 256;           // groups nested deeper are skipped with their text
     qsizetype maxTextLength = 1 << 20; // characters put into the document; the rest is cut
+    int maxParagraphs = 1 << 16;       // paragraph ends, each costly in a document; the rest is cut
 };
 
 // Reads RTF into a QTextDocument (what a rich-text box shows): fonts and colours from the
@@ -46,6 +47,7 @@ private:
         bool italic = false;
         bool underline = false;
         bool strike = false;
+        bool hidden = false;
         bool operator==(const CharState&) const = default;
     };
 
@@ -65,9 +67,17 @@ private:
     void Process(const RtfToken& token);
     void OpenGroup();
     void CloseGroup();
-    bool CanStartDestination() const;
+    void StartDestination(Destination destination);
+
+    enum class Action : unsigned char;
+    struct Word;
+    static const Word* FindWord(QByteArrayView name);
     void HandleWord(const RtfToken& token, bool atGroupStart);
+    void HandleTextWord(const Word& word, const RtfToken& token);
+    void HandleFontTableWord(const Word& word, const RtfToken& token);
+    void HandleColorTableWord(const Word& word, const RtfToken& token);
     void HandleSymbol(char symbol, bool atGroupStart);
+    void EmitUnicode(int value);
     bool SkipFallback();
 
     void EmitChar(QChar c);
@@ -108,6 +118,7 @@ private:
     QString FRun;
     CharState FRunChars;
     qsizetype FLength = 0;
+    int FParagraphs = 0;
     bool FFull = false;
 };
 

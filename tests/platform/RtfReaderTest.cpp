@@ -212,6 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
                  R"({\rtf1{\info{\title T}{\author A}}{\stylesheet{\s0 Normal;}})"
                  R"({\*\generator W;}{\*\unknown junk}{\pict\wmetafile8 0a0b}x})",
                  "x"},
+        TextCase{"HiddenTextIsLeftOut", R"({\rtf1 a{\v hidden}b\v c\v0 d})", "abd"},
         TextCase{"FieldShowsItsResult", R"({\rtf1{\field{\*\fldinst HYPERLINK x}{\fldrslt link}}})",
                  "link"},
         TextCase{"BinaryDataIsSkippedWhole", R"({\rtf1 a{\pict\bin3 }{x}b})", "ab"},
@@ -298,12 +299,17 @@ TEST(RtfReaderTest, ReadingReplacesTheContentAndKeepsUndoSettings) {
     EXPECT_FALSE(document.isUndoAvailable());
 }
 
-TEST(RtfReaderTest, LimitsCutTextAndSkipDeepGroups) {
+TEST(RtfReaderTest, LimitsCutTextAndParagraphsAndSkipDeepGroups) {
     QTextDocument document;
     platform::RtfLimits limits;
     limits.maxTextLength = 10;
     EXPECT_FALSE(platform::LoadRtf(&document, R"({\rtf1 abcde\par fghijklmnop})", limits));
     EXPECT_EQ(Text(document), "abcde\nfghi");
+
+    limits = platform::RtfLimits();
+    limits.maxParagraphs = 2;
+    EXPECT_FALSE(platform::LoadRtf(&document, R"({\rtf1 a\par b\par c\par d})", limits));
+    EXPECT_EQ(Text(document), "a\nb\nc");
 
     limits = platform::RtfLimits();
     limits.maxGroupDepth = 3;
@@ -386,6 +392,9 @@ INSTANTIATE_TEST_SUITE_P(
                       [] { return "{\\rtf1 a\\" + Repeated('x', 100000) + " b}"; }, "ab", true},
         MalformedCase{"OversizedText", [] { return "{\\rtf1 " + Repeated('a', 3 << 20) + "}"; },
                       "aaaa"},
+        MalformedCase{"ManyParagraphs",
+                      [] { return "{\\rtf1 " + QByteArray("a\\par ").repeated(200000) + "}"; },
+                      "a\na\n"},
         MalformedCase{"BinaryJunk", [] { return RandomBytes(1, 1 << 18); }, ""},
         MalformedCase{"JunkAfterHeader", [] { return "{\\rtf1 start " + RandomBytes(2, 1 << 18); },
                       "start"},
