@@ -16,11 +16,11 @@ namespace {
 QByteArray HelpText(const QByteArray& company, const QByteArray& card, const QByteArray& series) {
     const QByteArray crlf = "\r\n";
     QByteArray rtf;
-    rtf +=
-        R"({\rtf1\ansi\ansicpg1252\deff0\deflang1033{\fonttbl{\f0\fswiss\fprq2\fcharset0 Verdana;}})"
-        R"({\colortbl\red64\green64\blue64;\red255\green255\blue64;\red64\green64\blue255;)"
-        R"(\red255\green64\blue64;}\viewkind4\uc1\pard\f0\fs32\cf0)" +
-        crlf + R"({\b )";
+    rtf += R"({\rtf1\ansi\ansicpg1252\deff0\deflang1033)"
+           R"({\fonttbl{\f0\fswiss\fprq2\fcharset0 Verdana;}})"
+           R"({\colortbl\red64\green64\blue64;\red255\green255\blue64;\red64\green64\blue255;)"
+           R"(\red255\green64\blue64;}\viewkind4\uc1\pard\f0\fs32\cf0)" +
+           crlf + R"({\b )";
     rtf += company + " " + card + series;
     rtf += R"( Settings Program}\par\par\fs24)" + crlf;
     rtf += R"(This program will help you configure the option jumpers and settings associated )"
@@ -251,9 +251,9 @@ TEST(RtfFormatTest, GroupsRestoreTheCharacterFormat) {
 
 TEST(RtfFormatTest, EmptyFirstColourIsAutomaticAndUnknownIndexesToo) {
     QTextDocument document;
-    ASSERT_TRUE(platform::LoadRtf(
-        &document,
-        R"({\rtf1{\colortbl;\red255\green0\blue0;\red0\green0\blue999;}\cf1 red\cf0 auto\cf2 blue\cf9 out\cf1\plain plain})"));
+    ASSERT_TRUE(platform::LoadRtf(&document,
+                                  R"({\rtf1{\colortbl;\red255\green0\blue0;\red0\green0\blue999;})"
+                                  R"(\cf1 red\cf0 auto\cf2 blue\cf9 out\cf1\plain plain})"));
     EXPECT_EQ(Colour(FormatOf(document, "red")), QColor(255, 0, 0));
     EXPECT_EQ(Colour(FormatOf(document, "blue")), QColor(0, 0, 255));
     for (const char* automatic : {"auto", "out", "plain"})
@@ -370,8 +370,9 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"TruncatedUnicode", [] { return QByteArray(R"({\rtf1 abc\u)"); }, "abc"},
         MalformedCase{"HugeParameters",
                       [] {
-                          return QByteArray(R"({\rtf1\fs99999999999\cf99999999999\f-99999999999)"
-                                            R"(\u99999999999 big\b99999999999999999999 bold})");
+                          return QByteArray(R"({\rtf1\fs99999999999\cf99999999999)"
+                                            R"(\f-99999999999\u99999999999 big)"
+                                            R"(\b99999999999999999999 bold})");
                       },
                       "\uFFFDigbold", true},
         MalformedCase{"HugeUnicodeSkipEndsWithItsGroup",
