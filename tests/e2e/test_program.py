@@ -41,12 +41,14 @@ class ProgramTest(unittest.TestCase):
         self.wait_until_maximised()
         self.desktop.xdotool("windowactivate", "--sync", self.main)
         self.desktop.key("alt+f")
-        self.desktop.key("x")
+        self.desktop.key("e")
         self.assertEqual(self.desktop.exit_code(), 0)
 
     def test_close_box_ends_the_program_with_exit_code_zero(self):
         self.wait_until_maximised()
-        self.desktop.xdotool("windowclose", self.main)
+        # Alt+F4 makes openbox send the same close request as the title bar's close box.
+        self.desktop.xdotool("windowactivate", "--sync", self.main)
+        self.desktop.key("alt+F4")
         self.assertEqual(self.desktop.exit_code(), 0)
 
 
