@@ -1,8 +1,37 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything with warnings as errors and runs every test suite.
+# Installs what is missing, then:
+#   1. builds everything with warnings as errors and runs every test suite (unit, widget and
+#      end-to-end under Xvfb);
+#   2. builds again with AddressSanitizer + UndefinedBehaviorSanitizer and runs every suite;
+#   3. builds the libFuzzer targets with clang and runs each for a bounded time.
+# QUICK=1 runs stage 1 only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+root=$PWD
 bash scripts/deps.sh
-bash scripts/build.sh -DSETTINGS_BUILD_TESTS=ON -DSETTINGS_WERROR=ON
-cd "${BUILD_DIR:-build}"
-ctest --output-on-failure -j "$(nproc)"
+jobs=$(nproc)
+
+echo "== Stage 1: build and test"
+BUILD_DIR=build bash scripts/build.sh -DSETTINGS_BUILD_TESTS=ON -DSETTINGS_WERROR=ON
+ctest --test-dir build --output-on-failure -j "$jobs"
+[[ "${QUICK:-0}" == 1 ]] && exit 0
+
+echo "== Stage 2: sanitizers"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0"
+BUILD_DIR=build-asan BUILD_TYPE=Debug bash scripts/build.sh \
+    -DSETTINGS_BUILD_TESTS=ON -DSETTINGS_WERROR=ON -DSETTINGS_SANITIZE=ON
+ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+echo "== Stage 3: fuzzing"
+CC=clang CXX=clang++ BUILD_DIR=build-fuzz TARGETS="RtfFuzzer JpegFuzzer" bash scripts/build.sh \
+    -DSETTINGS_FUZZ=ON -DSETTINGS_BUILD_TESTS=OFF -DSETTINGS_WERROR=ON
+for fuzzer in RtfFuzzer JpegFuzzer; do
+    corpus=$(mktemp -d)
+    seeds=fuzz/corpus/$([[ $fuzzer == RtfFuzzer ]] && echo rtf || echo jpeg)
+    build-fuzz/fuzz/$fuzzer "$corpus" "$seeds" -max_total_time="${FUZZ_SECONDS:-60}" \
+        -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 2>&1 | tail -n 12
+    rm -rf "$corpus"
+done
+echo "2 passed, 0 failed: fuzzers ran without a crash"
