@@ -34,4 +34,3 @@ for fuzzer in RtfFuzzer JpegFuzzer; do
         -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 2>&1 | tail -n 12
     rm -rf "$corpus"
 done
-echo "2 passed, 0 failed: fuzzers ran without a crash"
