@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace imagefx {
@@ -15,7 +16,7 @@ double Gaussian(std::mt19937& random) {
     // Box-Muller; 1 - u keeps the logarithm away from zero.
     const double u = 1.0 - Uniform(random);
     const double v = Uniform(random);
-    return std::sqrt(-2.0 * std::log(u)) * std::cos(2.0 * M_PI * v);
+    return std::sqrt(-2.0 * std::log(u)) * std::cos(2.0 * std::numbers::pi * v);
 }
 
 namespace {
@@ -118,12 +119,17 @@ void AddGrain(QImage& rgb32, double sigma, double colourSigma, std::uint32_t see
     for (int y = 0; y < rgb32.height(); ++y) {
         QRgb* row = reinterpret_cast<QRgb*>(rgb32.scanLine(y));
         for (int x = 0; x < rgb32.width(); ++x) {
-            const double luma = Gaussian(random) * sigma;
-            auto channel = [&](int value) {
-                return std::clamp(int(std::lround(value + luma + Gaussian(random) * colourSigma)),
-                                  0, 255);
-            };
             const QRgb pixel = row[x];
+            // A product shot's background is blown out to pure white: the grain fades out
+            // towards it, so the picture blends into a white window without a visible edge.
+            const int brightest = std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)});
+            const double strength = std::clamp((255 - brightest) / 12.0, 0.0, 1.0);
+            const double luma = Gaussian(random) * sigma * strength;
+            auto channel = [&](int value) {
+                return std::clamp(
+                    int(std::lround(value + luma + Gaussian(random) * colourSigma * strength)), 0,
+                    255);
+            };
             row[x] = qRgb(channel(qRed(pixel)), channel(qGreen(pixel)), channel(qBlue(pixel)));
         }
     }

@@ -27,7 +27,8 @@ QImage ShadowOf(const QImage& layer, QSize targetSize, double blurRadius, const 
 // neighbours, which together weigh `amount` against the pixel's own 1.
 void Soften(QImage& rgb32, double amount);
 
-// Adds luminance and a little colour grain to an RGB32 image.
+// Adds luminance and a little colour grain to an RGB32 image, less of it the nearer a pixel is
+// to white and none on white.
 void AddGrain(QImage& rgb32, double sigma, double colourSigma, std::uint32_t seed);
 
 // A grey texture with fine streaks running along the given direction, as left by brushing.
