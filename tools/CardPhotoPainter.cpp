@@ -552,7 +552,7 @@ void DrawOscillator(QPainter& painter, const QRectF& can) {
     painter.setBrush(sheen);
     painter.drawRoundedRect(lid, 2.5, 2.5);
     const QColor ink(70, 72, 78, 230);
-    DrawText(painter, QStringLiteral("KDS"), lid.center() + QPointF(0, -9), 5.2, ink,
+    DrawText(painter, QStringLiteral("KXO"), lid.center() + QPointF(0, -9), 5.2, ink,
              Qt::AlignCenter, true);
     DrawText(painter, QStringLiteral("7.3728"), lid.center() + QPointF(0, -1), 7.0, ink,
              Qt::AlignCenter, true);
