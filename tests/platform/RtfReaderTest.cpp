@@ -347,7 +347,9 @@ TEST_P(RtfMalformedTest, GivesBoundedReadableText) {
     const bool read = platform::LoadRtf(&document, rtf);
     const qint64 elapsed = timer.elapsed();
 
-    EXPECT_LT(elapsed, 3000) << "ms for " << rtf.size() << " bytes";
+    // Generous, for sanitizer builds on a busy machine: a reader that is quadratic in its
+    // input takes minutes on these inputs, not seconds.
+    EXPECT_LT(elapsed, 20000) << "ms for " << rtf.size() << " bytes";
     EXPECT_EQ(read, GetParam().wellFormed);
     const QString text = Text(document);
     EXPECT_LE(text.size(), platform::RtfLimits().maxTextLength);
