@@ -1,0 +1,13 @@
+# A Debian package of the program, its stub driver library and its desktop files (cpack -G DEB).
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME nx-ser-1-settings)
+set(CPACK_PACKAGE_VENDOR KIRVO)
+set(CPACK_PACKAGE_CONTACT "KIRVO technical support <support@kirvo.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Jumper settings assistant for the NX-SER-1 PCI serial card")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY /usr)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+include(CPack)
