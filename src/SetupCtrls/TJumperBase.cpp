@@ -30,8 +30,10 @@ void TJumperBase::SetColorField(QColor& field, const QColor& value) {
 void TJumperBase::SetOrientation(TOrientationType orientation) {
     if (orientation == FOrientation)
         return;
+    // Two axis changes between paints cancel out, so the control never ends up with the size of
+    // the other axis.
     if (TJumperPainter::Sideways(orientation) != TJumperPainter::Sideways(FOrientation))
-        FSwapPending = true;
+        FSwapPending = !FSwapPending;
     FOrientation = orientation;
     update();
 }

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <gtest/gtest.h>
+#include <ostream>
 
 using platform::Canvas;
 
@@ -54,6 +55,10 @@ QRect PaintedBounds(const QImage& image) {
             if (Painted(image, x, y))
                 bounds |= QRect(x, y, 1, 1);
     return bounds;
+}
+
+void PrintTo(const ShapeCase& c, std::ostream* os) {
+    *os << c.name;
 }
 
 class CanvasShapeTest : public ::testing::TestWithParam<ShapeCase> {};
