@@ -268,26 +268,36 @@ INSTANTIATE_TEST_SUITE_P(
                       ClickCase{"TermoutCloses", kTermout, "open", "closed", 0}),
     [](const ::testing::TestParamInfo<ClickCase>& info) { return info.param.name; });
 
+struct EnterCase {
+    Option option;
+    const char* secondChoiceState;
+};
+
+void PrintTo(const EnterCase& c, std::ostream* os) {
+    *os << c.option.panel;
+}
+
 class PanelEnterTest : public OptionBindingFixture,
-                       public ::testing::WithParamInterface<std::pair<Option, const char*>> {};
+                       public ::testing::WithParamInterface<EnterCase> {};
 
 TEST_P(PanelEnterTest, EnteringThePanelSelectsTheFirstChoiceAndLeavesTheJumper) {
-    const auto& [option, secondChoiceState] = GetParam();
-    Host(option);
-    SetState(FJumper, secondChoiceState);
+    const EnterCase& c = GetParam();
+    Host(c.option);
+    SetState(FJumper, c.secondChoiceState);
     ASSERT_EQ(FBox->currentIndex(), -1);
     ClickIntoTextField();
     EXPECT_EQ(FBox->currentIndex(), 0);
     EXPECT_EQ(FBox->currentText(), FBox->itemText(0));
-    EXPECT_EQ(StateOf(FJumper), secondChoiceState);
+    EXPECT_EQ(StateOf(FJumper), c.secondChoiceState);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bindings, PanelEnterTest,
-                         ::testing::Values(std::make_pair(kCom, "jsRight"),
-                                           std::make_pair(kClock, "jsLeft"),
-                                           std::make_pair(kTerminateIn, "open"),
-                                           std::make_pair(kTermout, "open")),
-                         [](const auto& info) { return std::string(info.param.first.panel); });
+                         ::testing::Values(EnterCase{kCom, "jsRight"}, EnterCase{kClock, "jsLeft"},
+                                           EnterCase{kTerminateIn, "open"},
+                                           EnterCase{kTermout, "open"}),
+                         [](const ::testing::TestParamInfo<EnterCase>& info) {
+                             return std::string(info.param.option.panel);
+                         });
 
 using OptionSequenceTest = OptionBindingFixture;
 
