@@ -1,5 +1,8 @@
 #include "SetupCtrls/TRadioPanel.h"
 
+#include "SetupCtrls/TTwoJumper.h"
+#include "platform/ClassName.h"
+
 #include <QApplication>
 
 TRadioPanel::TRadioPanel(QWidget* parent) : QFrame(parent) {
@@ -29,6 +32,22 @@ void TRadioPanel::SetColor(const QColor& color) {
     QPalette colors = palette();
     colors.setColor(QPalette::Window, color);
     setPalette(colors);
+}
+
+void TRadioPanel::SelectJumper(TTwoJumper* jumper) {
+    bool changed = false;
+    for (QObject* child : children()) {
+        // Exact class: three-pin jumpers and subclasses of the two-pin jumper stay out.
+        if (!platform::IsClass(child, "TTwoJumper"))
+            continue;
+        auto* twoJumper = static_cast<TTwoJumper*>(child);
+        const bool closed = twoJumper == jumper;
+        if (twoJumper->Closed() != closed)
+            changed = true;
+        twoJumper->SetClosed(closed);
+    }
+    if (changed && FOnRadioChange)
+        FOnRadioChange(jumper);
 }
 
 void TRadioPanel::FocusChanged(QWidget* old, QWidget* now) {

@@ -45,6 +45,10 @@ public:
     QColor Color() const;
     void SetColor(const QColor& color);
 
+    // The radio selection: closes the given two-pin jumper, opens every other two-pin jumper
+    // directly on the panel, and fires OnRadioChange (Sender = the jumper) if any of them moved.
+    void SelectJumper(TTwoJumper* jumper);
+
 private:
     void FocusChanged(QWidget* old, QWidget* now);
 

@@ -2,6 +2,8 @@
 
 #include "SetupCtrls/TBoardImage.h"
 #include "SetupCtrls/TRadioPanel.h"
+#include "SetupCtrls/TThreeJumper.h"
+#include "SetupCtrls/TTwoJumper.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -11,7 +13,9 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -98,32 +102,95 @@ void TMainForm::CreateBoardImage(QWidget* client) {
         BoardImage1->Picture()->LoadFromJpeg(photo.readAll());
 }
 
+namespace {
+
+// Selects an item from code, which fires no change event.
+void SetItemIndex(QComboBox* box, int index) {
+    const QSignalBlocker blocker(box);
+    box->setCurrentIndex(index);
+}
+
+// After typing, the selected item is the one whose text matches, or none.
+void SelectTypedItem(QComboBox* box, const QString& text) {
+    const int index = box->findText(text, Qt::MatchFixedString);
+    if (index == box->currentIndex())
+        return;
+    QLineEdit* field = box->lineEdit();
+    const int cursor = field->cursorPosition();
+    SetItemIndex(box, index);
+    // Moving the index rewrites the text field; the user's own text stays.
+    if (field->text() != text) {
+        field->setText(text);
+        field->setCursorPosition(cursor);
+    }
+}
+
+// OnChange of a list: the user's choice of an item, or typing in its text field.
+void BindOnChange(QComboBox* box, const std::function<void()>& handler) {
+    QObject::connect(box, &QComboBox::activated, box, [handler](int) { handler(); });
+    QObject::connect(box->lineEdit(), &QLineEdit::textEdited, box,
+                     [box, handler](const QString& text) {
+                         SelectTypedItem(box, text);
+                         handler();
+                     });
+}
+
+} // namespace
+
 void TMainForm::CreateComPanel(QWidget* client) {
     ComPanel = AddPanel(client, "ComPanel", {237, 102, 204, 68}, kTextA);
+    ComPanel->SetOnEnter([this](QObject* sender) { ComPanelEnter(sender); });
+    ComJumper = new TThreeJumper(ComPanel);
+    ComJumper->setObjectName("ComJumper");
+    ComJumper->setGeometry(S(139), S(31), S(43), S(18));
+    ComJumper->SetJumperState(jsLeft);
+    ComJumper->SetOnClick([this](QObject* sender) { ComJumperClick(sender); });
     Label13 = AddLabel(ComPanel, "Label13", {130, 14, 18, 13}, "485");
     Label14 = AddLabel(ComPanel, "Label14", {171, 14, 18, 13}, "422", true);
     ComBox = AddComboBox(ComPanel, "ComBox", {15, 20, 96, 21}, {"RS-485", "RS-422"});
+    BindOnChange(ComBox, [this] { ComBoxChange(ComBox); });
 }
 
 void TMainForm::CreateClockPanel(QWidget* client) {
     ClockPanel = AddPanel(client, "ClockPanel", {677, 102, 204, 68}, kTextB);
+    ClockPanel->SetOnEnter([this](QObject* sender) { ClockPanelEnter(sender); });
+    ClockJumper = new TThreeJumper(ClockPanel);
+    ClockJumper->setObjectName("ClockJumper");
+    ClockJumper->setGeometry(S(139), S(31), S(43), S(18));
+    ClockJumper->SetJumperState(jsRight);
+    ClockJumper->SetOnClick([this](QObject* sender) { ClockJumperClick(sender); });
     Label1 = AddLabel(ClockPanel, "Label1", {138, 14, 13, 13}, "X4");
     Label2 = AddLabel(ClockPanel, "Label2", {168, 14, 13, 13}, "X1");
     ClockBox = AddComboBox(ClockPanel, "ClockBox", {15, 20, 96, 21}, {"X1", "X4"});
+    BindOnChange(ClockBox, [this] { ClockBoxChange(ClockBox); });
 }
 
 void TMainForm::CreateTerminateInPanel(QWidget* client) {
     TerminateInPanel = AddPanel(client, "TerminateInPanel", {442, 102, 227, 66}, kTextC);
+    TerminateInPanel->SetOnEnter([this](QObject* sender) { TerminateInPanelEnter(sender); });
+    TerminateInJumper = new TTwoJumper(TerminateInPanel);
+    TerminateInJumper->setObjectName("TerminateInJumper");
+    TerminateInJumper->setGeometry(S(168), S(30), S(34), S(18));
+    TerminateInJumper->SetClosed(true);
+    TerminateInJumper->SetOnClick([this](QObject* sender) { TerminateInJumperClick(sender); });
     Label22 = AddLabel(TerminateInPanel, "Label22", {164, 14, 42, 13}, "TERMIN");
     TerminateInBox = AddComboBox(TerminateInPanel, "TerminateInBox", {18, 20, 131, 21},
                                  {"Terminate on", "Terminate off"});
+    BindOnChange(TerminateInBox, [this] { TerminateInBoxChange(TerminateInBox); });
 }
 
 void TMainForm::CreateTermoutPanel(QWidget* client) {
     TermoutPanel = AddPanel(client, "TermoutPanel", {9, 104, 225, 65}, kTextD);
+    TermoutPanel->SetOnEnter([this](QObject* sender) { TermoutPanelEnter(sender); });
+    TermoutJumper = new TTwoJumper(TermoutPanel);
+    TermoutJumper->setObjectName("TermoutJumper");
+    TermoutJumper->setGeometry(S(169), S(30), S(34), S(18));
+    TermoutJumper->SetClosed(true);
+    TermoutJumper->SetOnClick([this](QObject* sender) { TermoutJumperClick(sender); });
     Label21 = AddLabel(TermoutPanel, "Label21", {159, 14, 54, 13}, "TERMOUT");
     TermoutBox = AddComboBox(TermoutPanel, "TermoutBox", {17, 20, 131, 21},
                              {"Terminate on", "Terminate off"});
+    BindOnChange(TermoutBox, [this] { TermoutBoxChange(TermoutBox); });
 }
 
 void TMainForm::CreateMainMenu() {
@@ -198,3 +265,59 @@ void TMainForm::Exit2Click(QObject*) {
 void TMainForm::Howtousethisprogram1Click(QObject*) {}
 
 void TMainForm::TechnicalSupport1Click(QObject*) {}
+
+void TMainForm::ComBoxChange(QObject*) {
+    ComJumper->SetJumperState(ComBox->currentIndex() == 0 ? jsLeft : jsRight);
+}
+
+void TMainForm::ClockBoxChange(QObject*) {
+    ClockJumper->SetJumperState(ClockBox->currentIndex() == 0 ? jsRight : jsLeft);
+}
+
+void TMainForm::TermoutBoxChange(QObject*) {
+    TermoutJumper->SetClosed(TermoutBox->currentIndex() == 0);
+}
+
+void TMainForm::TerminateInBoxChange(QObject*) {
+    TerminateInJumper->SetClosed(TerminateInBox->currentIndex() == 0);
+}
+
+// The open state belongs to no choice: the click that reaches it goes on to the left pair.
+void TMainForm::ComJumperClick(QObject*) {
+    if (ComJumper->JumperState() == jsRight) {
+        SetItemIndex(ComBox, 1);
+        return;
+    }
+    ComJumper->SetJumperState(jsLeft);
+    SetItemIndex(ComBox, 0);
+}
+
+void TMainForm::ClockJumperClick(QObject*) {
+    if (ClockJumper->JumperState() == jsOpen)
+        ClockJumper->SetJumperState(jsLeft);
+    SetItemIndex(ClockBox, ClockJumper->JumperState() == jsLeft ? 1 : 0);
+}
+
+void TMainForm::TermoutJumperClick(QObject*) {
+    SetItemIndex(TermoutBox, TermoutJumper->Closed() ? 0 : 1);
+}
+
+void TMainForm::TerminateInJumperClick(QObject*) {
+    SetItemIndex(TerminateInBox, TerminateInJumper->Closed() ? 0 : 1);
+}
+
+void TMainForm::ComPanelEnter(QObject*) {
+    SetItemIndex(ComBox, 0);
+}
+
+void TMainForm::ClockPanelEnter(QObject*) {
+    SetItemIndex(ClockBox, 0);
+}
+
+void TMainForm::TerminateInPanelEnter(QObject*) {
+    SetItemIndex(TerminateInBox, 0);
+}
+
+void TMainForm::TermoutPanelEnter(QObject*) {
+    SetItemIndex(TermoutBox, 0);
+}

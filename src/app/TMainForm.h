@@ -9,6 +9,8 @@ class QMenu;
 class QMenuBar;
 class TBoardImage;
 class TRadioPanel;
+class TThreeJumper;
+class TTwoJumper;
 
 // The main window "Setup": the card photograph with its circles, the four option panels that
 // the circles' popups host, the main menu and the setup supporter.
@@ -27,17 +29,21 @@ public:
     QAction* TechnicalSupport1 = nullptr;
     TBoardImage* BoardImage1 = nullptr;
     TRadioPanel* ComPanel = nullptr;
+    TThreeJumper* ComJumper = nullptr;
     QLabel* Label13 = nullptr;
     QLabel* Label14 = nullptr;
     QComboBox* ComBox = nullptr;
     TRadioPanel* ClockPanel = nullptr;
+    TThreeJumper* ClockJumper = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QComboBox* ClockBox = nullptr;
     TRadioPanel* TerminateInPanel = nullptr;
+    TTwoJumper* TerminateInJumper = nullptr;
     QLabel* Label22 = nullptr;
     QComboBox* TerminateInBox = nullptr;
     TRadioPanel* TermoutPanel = nullptr;
+    TTwoJumper* TermoutJumper = nullptr;
     QLabel* Label21 = nullptr;
     QComboBox* TermoutBox = nullptr;
 
@@ -48,6 +54,21 @@ public:
     void Exit2Click(QObject* Sender);
     void Howtousethisprogram1Click(QObject* Sender);
     void TechnicalSupport1Click(QObject* Sender);
+
+    // Each option's list and jumper drawing kept in step: a choice sets the drawing, a click on
+    // the drawing sets the choice, entering the panel selects the first choice.
+    void ComBoxChange(QObject* Sender);
+    void ClockBoxChange(QObject* Sender);
+    void TermoutBoxChange(QObject* Sender);
+    void TerminateInBoxChange(QObject* Sender);
+    void ComJumperClick(QObject* Sender);
+    void ClockJumperClick(QObject* Sender);
+    void TermoutJumperClick(QObject* Sender);
+    void TerminateInJumperClick(QObject* Sender);
+    void ComPanelEnter(QObject* Sender);
+    void ClockPanelEnter(QObject* Sender);
+    void TerminateInPanelEnter(QObject* Sender);
+    void TermoutPanelEnter(QObject* Sender);
 
 private:
     void CreateLayout();

@@ -1,0 +1,113 @@
+#include "SetupCtrls/TJumperBase.h"
+
+#include "SetupCtrls/TRadioPanel.h"
+#include "platform/ClassName.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+const QColor kGray(0x80, 0x80, 0x80);
+const QColor kYellow(0xFF, 0xFF, 0x00);
+const QColor kMaroon(0x80, 0x00, 0x00);
+
+} // namespace
+
+TJumperBase::TJumperBase(QWidget* parent, QSize size)
+    : QWidget(parent), FBaseColor(kGray), FJumperColor(kMaroon), FPinColor(kYellow) {
+    resize(size);
+}
+
+void TJumperBase::SetColorField(QColor& field, const QColor& value) {
+    if (field == value)
+        return;
+    field = value;
+    update();
+}
+
+void TJumperBase::SetOrientation(TOrientationType orientation) {
+    if (orientation == FOrientation)
+        return;
+    // Two axis changes between paints cancel out, so the control never ends up with the size of
+    // the other axis.
+    if (TJumperPainter::Sideways(orientation) != TJumperPainter::Sideways(FOrientation))
+        FSwapPending = !FSwapPending;
+    FOrientation = orientation;
+    update();
+}
+
+void TJumperBase::SetBorderStyle(platform::TBorderStyle style) {
+    if (style == FBorderStyle)
+        return;
+    FBorderStyle = style;
+    update();
+}
+
+QColor TJumperBase::BackgroundColor() const {
+    if (platform::IsClass(parentWidget(), "TRadioPanel"))
+        return static_cast<const TRadioPanel*>(parentWidget())->Color();
+    return QApplication::palette().color(QPalette::Button);
+}
+
+TJumperColors TJumperBase::Colors() const {
+    return {BackgroundColor(), FBaseColor, FPinColor, FJumperColor, FBorderStyle};
+}
+
+void TJumperBase::Click() {
+    if (FOnClick)
+        FOnClick(this);
+}
+
+void TJumperBase::paintEvent(QPaintEvent*) {
+    ComposeWorkBitmap();
+    TurnIntoFinalBitmap();
+    ApplyPendingSwap();
+    CopyToScreen();
+    FPainted = true;
+}
+
+void TJumperBase::ComposeWorkBitmap() {
+    TJumperPainter::ComposeUpright(
+        FWorkBitmap, TJumperPainter::WorkSize(FOrientation, size()), BackgroundColor(),
+        [this](platform::Canvas& canvas, int w, int h) { DrawBody(canvas, w, h); });
+}
+
+void TJumperBase::TurnIntoFinalBitmap() {
+    TJumperPainter::Turn(FWorkBitmap, FOrientation, FFinalBitmap);
+}
+
+// A layout that stores an orientation with its matching size keeps that size: before the first
+// paint a pending swap is dropped. The resize makes the parent paint the control again.
+void TJumperBase::ApplyPendingSwap() {
+    if (!FSwapPending)
+        return;
+    FSwapPending = false;
+    if (FPainted)
+        resize(height(), width());
+}
+
+void TJumperBase::CopyToScreen() {
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), FFinalBitmap);
+}
+
+void TJumperBase::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        FLeftPressed = true;
+    event->accept();
+}
+
+void TJumperBase::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !FLeftPressed)
+        return;
+    FLeftPressed = false;
+    if (rect().contains(event->position().toPoint()))
+        Click();
+}
+
+// The second press of a double click does not start a click of its own.
+void TJumperBase::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+}

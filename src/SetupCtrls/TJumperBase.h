@@ -1,0 +1,70 @@
+#pragma once
+
+#include "SetupCtrls/TJumperPainter.h"
+#include "platform/BorderStyle.h"
+#include "platform/Events.h"
+
+#include <QImage>
+#include <QWidget>
+
+// What the two- and three-pin jumper drawings share: colours, orientation, the off-screen drawing
+// pipeline with its turn and its deferred size swap, and the click rule.
+class TJumperBase : public QWidget {
+    Q_OBJECT
+public:
+    QColor BaseColor() const { return FBaseColor; }
+    void SetBaseColor(const QColor& color) { SetColorField(FBaseColor, color); }
+    QColor PinColor() const { return FPinColor; }
+    void SetPinColor(const QColor& color) { SetColorField(FPinColor, color); }
+    QColor JumperColor() const { return FJumperColor; }
+    void SetJumperColor(const QColor& color) { SetColorField(FJumperColor, color); }
+    // A change to the other axis swaps the control's width and height at the next paint.
+    TOrientationType Orientation() const { return FOrientation; }
+    void SetOrientation(TOrientationType orientation);
+    platform::TBorderStyle BorderStyle() const { return FBorderStyle; }
+    void SetBorderStyle(platform::TBorderStyle style);
+    // Fired at the end of every click, after the drawing's state has moved.
+    const TNotifyEvent& OnClick() const { return FOnClick; }
+    void SetOnClick(TNotifyEvent handler) { FOnClick = std::move(handler); }
+
+    // The colour under the drawing: a radio panel parent's colour, otherwise button face.
+    QColor BackgroundColor() const;
+
+    bool SwapPending() const { return FSwapPending; }
+    bool Painted() const { return FPainted; }
+    const QImage& WorkBitmap() const { return FWorkBitmap; }
+    const QImage& FinalBitmap() const { return FFinalBitmap; }
+
+protected:
+    TJumperBase(QWidget* parent, QSize size);
+
+    // Draws the body on the upright w by h canvas, over the background.
+    virtual void DrawBody(platform::Canvas& canvas, int w, int h) const = 0;
+    // A completed left click. Subclasses move their state first, then call this to fire OnClick.
+    virtual void Click();
+    TJumperColors Colors() const;
+
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    void SetColorField(QColor& field, const QColor& value);
+    void ComposeWorkBitmap();
+    void TurnIntoFinalBitmap();
+    void ApplyPendingSwap();
+    void CopyToScreen();
+
+    TOrientationType FOrientation = otUp;
+    QImage FFinalBitmap;
+    QImage FWorkBitmap;
+    bool FSwapPending = false;
+    bool FPainted = false;
+    QColor FBaseColor;
+    QColor FJumperColor;
+    QColor FPinColor;
+    platform::TBorderStyle FBorderStyle = platform::bsSingle;
+    TNotifyEvent FOnClick;
+    bool FLeftPressed = false;
+};

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/BorderStyle.h"
+
+#include <QColor>
+#include <QImage>
+#include <QSize>
+#include <functional>
+
+namespace platform {
+class Canvas;
+}
+
+// Where the top edge of a jumper drawing points.
+enum TOrientationType { otUp, otDown, otLeft, otRight };
+
+// Where the shunt of a three-pin jumper sits: nowhere, over the left pair, over the right pair.
+enum TJumperState { jsOpen, jsLeft, jsRight };
+
+// The colours a jumper drawing uses.
+struct TJumperColors {
+    QColor Background;
+    QColor Base;
+    QColor Pin;
+    QColor Jumper;
+    platform::TBorderStyle BorderStyle = platform::bsSingle;
+};
+
+// Produces the pixels of the jumper drawings without a window: the body of each jumper kind on an
+// upright canvas, and the pipeline that composes it off-screen and turns it to its orientation.
+class TJumperPainter {
+public:
+    using Body = std::function<void(platform::Canvas& canvas, int w, int h)>;
+
+    // The upright size: the control's size, or its transpose when the drawing lies on its side.
+    static QSize WorkSize(TOrientationType orientation, QSize controlSize);
+    static bool Sideways(TOrientationType orientation) {
+        return orientation == otLeft || orientation == otRight;
+    }
+
+    // Fills work with the background and draws the body on it, upright, at the given size.
+    static void ComposeUpright(QImage& work, QSize size, const QColor& background,
+                               const Body& body);
+    // Turns the upright drawing so that its top edge points where orientation says.
+    static void Turn(const QImage& work, TOrientationType orientation, QImage& turned);
+    // Both steps at once, for a control of the given size.
+    static QImage Render(TOrientationType orientation, QSize controlSize, const QColor& background,
+                         const Body& body);
+
+    static void TwoPinBody(platform::Canvas& canvas, int w, int h, const TJumperColors& colors,
+                           bool closed);
+    static void ThreePinBody(platform::Canvas& canvas, int w, int h, const TJumperColors& colors,
+                             TJumperState state);
+};

@@ -1,0 +1,38 @@
+#include "SetupCtrls/TThreeJumper.h"
+
+TThreeJumper::TThreeJumper(QWidget* parent) : TJumperBase(parent, QSize(43, 18)) {}
+
+void TThreeJumper::SetJumperState(TJumperState state) {
+    if (state == FJumperState || (state == jsOpen && !FAllowOpen))
+        return;
+    FJumperState = state;
+    update();
+}
+
+void TThreeJumper::SetAllowOpen(bool allow) {
+    if (allow == FAllowOpen)
+        return;
+    FAllowOpen = allow;
+    if (!FAllowOpen && FJumperState == jsOpen)
+        SetJumperState(jsLeft);
+    update();
+}
+
+void TThreeJumper::DrawBody(platform::Canvas& canvas, int w, int h) const {
+    TJumperPainter::ThreePinBody(canvas, w, h, Colors(), FJumperState);
+}
+
+void TThreeJumper::Click() {
+    switch (FJumperState) {
+    case jsOpen:
+        SetJumperState(jsLeft);
+        break;
+    case jsLeft:
+        SetJumperState(jsRight);
+        break;
+    case jsRight:
+        SetJumperState(FAllowOpen ? jsOpen : jsLeft);
+        break;
+    }
+    TJumperBase::Click();
+}

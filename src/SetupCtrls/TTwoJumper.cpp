@@ -1,0 +1,27 @@
+#include "SetupCtrls/TTwoJumper.h"
+
+#include "SetupCtrls/TRadioPanel.h"
+#include "platform/ClassName.h"
+
+TTwoJumper::TTwoJumper(QWidget* parent) : TJumperBase(parent, QSize(34, 18)) {}
+
+void TTwoJumper::SetClosed(bool closed) {
+    if (closed == FClosed)
+        return;
+    FClosed = closed;
+    update();
+}
+
+void TTwoJumper::DrawBody(platform::Canvas& canvas, int w, int h) const {
+    TJumperPainter::TwoPinBody(canvas, w, h, Colors(), FClosed);
+}
+
+void TTwoJumper::Click() {
+    SetClosed(!FClosed);
+    if (platform::IsClass(parentWidget(), "TRadioPanel")) {
+        auto* panel = static_cast<TRadioPanel*>(parentWidget());
+        if (panel->RadioEnabled())
+            panel->SelectJumper(this);
+    }
+    TJumperBase::Click();
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QColor>
+
+class QImage;
+
+namespace platform {
+
+enum TPenStyle { psSolid, psClear };
+
+// A one-pixel pen; a cleared pen draws no outline.
+struct TPen {
+    QColor Color = Qt::black;
+    TPenStyle Style = psSolid;
+};
+
+// A solid brush.
+struct TBrush {
+    QColor Color = Qt::white;
+};
+
+// Draws filled shapes on an image by the raster rules of the Windows graphics calls, without
+// antialiasing: a shape is given by its bounding box with the right and bottom edges excluded;
+// a visible pen puts the outline on the outermost pixels of the shape inside the box and the
+// brush fills the rest; with a cleared pen the brush fills the whole shape. An empty or
+// inverted box draws nothing; pixels outside the image are skipped.
+class Canvas {
+public:
+    explicit Canvas(QImage& image) : FImage(image) {}
+
+    const TPen& Pen() const { return FPen; }
+    void SetPen(const TPen& pen) { FPen = pen; }
+    const TBrush& Brush() const { return FBrush; }
+    void SetBrush(const TBrush& brush) { FBrush = brush; }
+
+    void Rectangle(int left, int top, int right, int bottom);
+    // The corners are quarters of an ellipse cornerWidth wide and cornerHeight high.
+    void RoundRect(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight);
+    void Ellipse(int left, int top, int right, int bottom);
+
+private:
+    QImage& FImage;
+    TPen FPen;
+    TBrush FBrush;
+};
+
+} // namespace platform
