@@ -226,6 +226,9 @@ TRadioPanel* TMainForm::AddPanel(QWidget* client, const char* name, QRect bounds
     panel->setObjectName(name);
     panel->setGeometry(S(bounds.x()), S(bounds.y()), S(bounds.width()), S(bounds.height()));
     panel->SetLines({text});
+    // The panel moves into a popup window later; it keeps the layout's font there, so its
+    // self-sized labels still fit.
+    panel->setFont(font());
     return panel;
 }
 
