@@ -1,7 +1,8 @@
 /* Stand-in for the card maker's driver library: it exports every entry point the program binds
  * and reports no installed card. Compile definitions make the test variants:
  * NUVDRV_CARD_COUNT sets what GetNumCards returns, NUVDRV_WITHOUT_EMERGENCY_REBOOT leaves one
- * entry point out of the middle of the list. */
+ * entry point out of the middle of the list, NUVDRV_WITHOUT_GET_NUM_CARDS leaves out the one the
+ * program calls. */
 #include <stdint.h>
 
 #if defined(_WIN32)
@@ -14,9 +15,11 @@
 #define NUVDRV_CARD_COUNT 0
 #endif
 
+#ifndef NUVDRV_WITHOUT_GET_NUM_CARDS
 NUVDRV_EXPORT int32_t GetNumCards(void) {
     return NUVDRV_CARD_COUNT;
 }
+#endif
 
 /* Without a card there is nothing to query or drive: the rest do nothing and return 0. */
 #define NUVDRV_IDLE_ENTRY(name)                                                                    \

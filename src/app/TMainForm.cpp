@@ -1,9 +1,13 @@
 #include "app/TMainForm.h"
 
 #include "SetupCtrls/TBoardImage.h"
+#include "SetupCtrls/THelpForm.h"
 #include "SetupCtrls/TRadioPanel.h"
+#include "SetupCtrls/TSetupSupporter.h"
+#include "SetupCtrls/TTechForm.h"
 #include "SetupCtrls/TThreeJumper.h"
 #include "SetupCtrls/TTwoJumper.h"
+#include "platform/Application.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -12,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <cmath>
@@ -88,6 +93,7 @@ void TMainForm::CreateLayout() {
     CreateTerminateInPanel(client);
     CreateTermoutPanel(client);
     CreateMainMenu();
+    CreateSetupSupporter();
     ResolveReferences();
 }
 
@@ -216,6 +222,16 @@ void TMainForm::CreateMainMenu() {
             [this] { TechnicalSupport1Click(TechnicalSupport1); });
 }
 
+void TMainForm::CreateSetupSupporter() {
+    SetSup = new TSetupSupporter(this);
+    SetSup->setObjectName("SetSup");
+    SetSup->SetCompanyName("KIRVO");
+    SetSup->SetCardNameA("NX-SER-1");
+    SetSup->SetCardNameB("NX-SER-2");
+    SetSup->SetCallHow("between 8 am and 5 pm Pacific Time at (555) 010-4477");
+    SetSup->SetChangeButtons(true);
+}
+
 void TMainForm::ResolveReferences() {
     BoardImage1->SetMenu(MainMenu1);
 }
@@ -259,15 +275,32 @@ QComboBox* TMainForm::AddComboBox(QWidget* panel, const char* name, QRect bounds
     return box;
 }
 
-void TMainForm::FormCreate(QObject*) {}
+void TMainForm::FormCreate(QObject*) {
+    // The supporter builds its windows at the first idle moment, once the window is up.
+    platform::Application::Instance().SetOnIdle([supporter = QPointer(SetSup)] {
+        if (supporter == nullptr) {
+            platform::Application::Instance().SetOnIdle(nullptr);
+            return;
+        }
+        bool done = true;
+        supporter->ApplicationIdle(supporter, done);
+    });
+}
 
 void TMainForm::Exit2Click(QObject*) {
     close();
 }
 
-void TMainForm::Howtousethisprogram1Click(QObject*) {}
+void TMainForm::Howtousethisprogram1Click(QObject*) {
+    // Before the first idle moment there is no window to show yet.
+    if (THelpForm* help = SetSup->HelpForm())
+        help->show();
+}
 
-void TMainForm::TechnicalSupport1Click(QObject*) {}
+void TMainForm::TechnicalSupport1Click(QObject*) {
+    if (TTechForm* support = SetSup->TechForm())
+        support->show();
+}
 
 void TMainForm::ComBoxChange(QObject*) {
     ComJumper->SetJumperState(ComBox->currentIndex() == 0 ? jsLeft : jsRight);

@@ -11,6 +11,7 @@ class TBoardImage;
 class TRadioPanel;
 class TThreeJumper;
 class TTwoJumper;
+class TSetupSupporter;
 
 // The main window "Setup": the card photograph with its circles, the four option panels that
 // the circles' popups host, the main menu and the setup supporter.
@@ -46,6 +47,7 @@ public:
     TTwoJumper* TermoutJumper = nullptr;
     QLabel* Label21 = nullptr;
     QComboBox* TermoutBox = nullptr;
+    TSetupSupporter* SetSup = nullptr;
 
     // The layout's coordinates are for a 13-pixel text height; this is the factor applied.
     double LayoutScale() const { return FLayoutScale; }
@@ -78,6 +80,7 @@ private:
     void CreateTerminateInPanel(QWidget* client);
     void CreateTermoutPanel(QWidget* client);
     void CreateMainMenu();
+    void CreateSetupSupporter();
     void ResolveReferences();
 
     // Layout helpers: the values are design pixels and are scaled here.

@@ -1,0 +1,142 @@
+#include "SetupCtrls/THelpForm.h"
+
+#include "SetupCtrls/TBoardImage.h"
+#include "platform/Anchors.h"
+#include "platform/FormSizing.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTextEdit>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kRichWidth = 305;
+constexpr int kBottomMargin = 8;
+// The window keeps its design size up to a screen of 800 x 450 and grows beyond that.
+constexpr double kDesignScreenWidth = 800.0;
+constexpr double kDesignScreenHeight = 450.0;
+const QColor kRichBackground(0xDD, 0xDD, 0xDD);
+
+} // namespace
+
+THelpForm::THelpForm(QWidget* owner, const QSize& screenSize)
+    : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint) {
+    setObjectName("HelpForm");
+    setWindowTitle("Instructions for Settings utility");
+    CreateControls();
+    LayOut(screenSize);
+}
+
+void THelpForm::CreateControls() {
+    HelpLabel = new QLabel("How to use this program", this);
+    HelpLabel->setObjectName("HelpLabel");
+    QFont labelFont("Verdana");
+    labelFont.setPointSize(12);
+    labelFont.setBold(true);
+    HelpLabel->setFont(labelFont);
+    HelpLabel->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    // Aligned to the top edge: as wide as the client area, as high as its text.
+    HelpLabel->setGeometry(0, 0, width(), HelpLabel->sizeHint().height());
+
+    HelpRich = new QTextEdit(this);
+    HelpRich->setObjectName("HelpRich");
+    HelpRich->setGeometry(0, 24, kRichWidth, 73);
+    HelpRich->setReadOnly(true);
+    HelpRich->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette colors = HelpRich->palette();
+    colors.setColor(QPalette::Base, kRichBackground);
+    HelpRich->setPalette(colors);
+
+    StartButton = new QPushButton("Start", this);
+    StartButton->setObjectName("StartButton");
+    StartButton->setGeometry(0, 105, 173, 25);
+    StartButton->setDefault(true);
+    connect(StartButton, &QPushButton::clicked, this, [this] { StartButtonClick(StartButton); });
+    // Escape presses Start as well: the button is the window's cancel button too.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, StartButton, &QPushButton::click);
+    // First in the tab order, so it has the focus when the window opens.
+    setTabOrder(StartButton, HelpRich);
+    StartButton->setFocus();
+}
+
+void THelpForm::LayOut(const QSize& screenSize) {
+    platform::ResizeClient(this, QSize(kRichWidth, height()));
+    HelpLabel->resize(width(), HelpLabel->height());
+    platform::FitClientToChildren(this);
+    platform::ResizeClient(this, QSize(width(), height() + kBottomMargin));
+
+    platform::SetAnchors(HelpLabel, platform::akLeft | platform::akTop | platform::akRight);
+    platform::SetAnchors(HelpRich, platform::akLeft | platform::akTop | platform::akRight |
+                                       platform::akBottom);
+    StartButton->move((width() - StartButton->width()) / 2, StartButton->y());
+    platform::SetAnchors(StartButton, platform::akBottom);
+
+    platform::ResizeClient(this, ScaledClientSize(size(), ScaleFactor(screenSize)));
+}
+
+double THelpForm::ScaleFactor(const QSize& screenSize) {
+    const double factor = std::min(screenSize.height() / kDesignScreenHeight,
+                                   screenSize.width() / kDesignScreenWidth);
+    return factor < 1.0 ? 1.0 : factor;
+}
+
+QSize THelpForm::ScaledClientSize(const QSize& client, double factor) {
+    // nearbyint in the default rounding mode sends halves to the even neighbour.
+    return QSize(static_cast<int>(std::nearbyint(client.width() * factor)),
+                 static_cast<int>(std::nearbyint(client.height() * factor)));
+}
+
+void THelpForm::StartButtonClick(QObject*) {
+    hide();
+    QWidget* mainWindow = parentWidget();
+    if (mainWindow == nullptr)
+        return;
+    // The main window's controls live in its client area.
+    QWidget* client = mainWindow;
+    if (auto* window = qobject_cast<QMainWindow*>(mainWindow); window && window->centralWidget())
+        client = window->centralWidget();
+    for (QObject* child : client->children()) {
+        if (auto* board = qobject_cast<TBoardImage*>(child)) {
+            QEvent start(TBoardImage::WM_BOARDSTART);
+            QCoreApplication::sendEvent(board, &start);
+            return;
+        }
+    }
+}
+
+void THelpForm::keyPressEvent(QKeyEvent* event) {
+    // Start is the default button: Enter presses it wherever the focus is in the window.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        StartButton->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void THelpForm::showEvent(QShowEvent* event) {
+    // Centred the first time only; afterwards the window stays where the user left it.
+    if (!FPlaced && !event->spontaneous()) {
+        FPlaced = true;
+        CenterOverOwner();
+    }
+    QWidget::showEvent(event);
+}
+
+void THelpForm::CenterOverOwner() {
+    QWidget* owner = parentWidget();
+    if (owner == nullptr)
+        return;
+    // This window's frame is not known before it is first shown: take the owner's as the
+    // estimate, both having the same decorations.
+    const QRect ownerFrame = owner->frameGeometry();
+    const QSize outer = size() + (ownerFrame.size() - owner->geometry().size());
+    move(ownerFrame.x() + (ownerFrame.width() - outer.width()) / 2,
+         ownerFrame.y() + (ownerFrame.height() - outer.height()) / 2);
+}

@@ -1,0 +1,45 @@
+#include "SetupCtrls/TPCIForm.h"
+
+#include "platform/Anchors.h"
+#include "platform/FormSizing.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+
+namespace {
+
+// A window created in code starts at this size before it fits itself to its controls.
+const QSize kNewFormSize(320, 240);
+
+} // namespace
+
+TPCIForm::TPCIForm(QWidget* owner) : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint) {
+    setObjectName("PCIForm");
+    resize(kNewFormSize);
+
+    PCIMemo = new QPlainTextEdit(this);
+    PCIMemo->setObjectName("PCIMemo");
+    PCIMemo->setGeometry(8, 8, 305, 89);
+    QFont memoFont("Tahoma");
+    memoFont.setPointSize(10);
+    memoFont.setBold(true);
+    PCIMemo->setFont(memoFont);
+    PCIMemo->setReadOnly(true);
+    PCIMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    // The button is centred in the new window before it fits itself and is not centred again,
+    // so it ends one pixel left of the support window's.
+    CloseButton = new QPushButton("Close", this);
+    CloseButton->setObjectName("CloseButton");
+    CloseButton->setGeometry((width() - 73) / 2, 105, 73, 25);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, CloseButton, &QPushButton::click);
+    setTabOrder(CloseButton, PCIMemo);
+    CloseButton->setFocus();
+
+    platform::FitClientToChildren(this);
+    platform::SetAnchors(PCIMemo, platform::akLeft | platform::akTop | platform::akRight |
+                                      platform::akBottom);
+    platform::SetAnchors(CloseButton, platform::akBottom);
+}

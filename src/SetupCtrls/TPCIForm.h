@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QWidget>
+
+class QPlainTextEdit;
+class QPushButton;
+
+// The card-list window: one line per installed card, and a Close button.
+class TPCIForm : public QWidget {
+    Q_OBJECT
+public:
+    // Builds the window at the window system's default place; it is not shown yet.
+    explicit TPCIForm(QWidget* owner);
+
+    QPlainTextEdit* PCIMemo = nullptr;
+    QPushButton* CloseButton = nullptr;
+};

@@ -1,0 +1,440 @@
+#include "SetupCtrls/TSetupSupporter.h"
+
+#include "LLNUVDRV/LLNUVDRV.h"
+#include "SetupCtrls/THelpForm.h"
+#include "SetupCtrls/TPCIForm.h"
+#include "SetupCtrls/TTechForm.h"
+#include "platform/Anchors.h"
+#include "platform/Application.h"
+#include "platform/EOutOfResources.h"
+
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QScreen>
+#include <QTextEdit>
+#include <QTimerEvent>
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+const char* const kCRLF = "\r\n";
+
+// The help text's header: one font, the colour table of the circles, the 16-point title.
+const char* const kHelpHead =
+    "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1033{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 "
+    "Verdana;}}{\\colortbl\\red64\\green64\\blue64;\\red255\\green255\\blue64;\\red64\\green64"
+    "\\blue255;\\red255\\green64\\blue64;}\\viewkind4\\uc1\\pard\\f0\\fs32\\cf0\r\n{\\b ";
+const char* const kHelpTitleEnd = " Settings Program}\\par\\par\\fs24\r\n";
+const char* const kHelpBody =
+    "This program will help you configure the option jumpers and settings associated with this "
+    "product. You should have the product in-hand when first using this program.\\par\\par\r\n"
+    "{\\cf1\\fs24\\b Yellow circles} provide information on configuring jumpers and "
+    "switches.\\par\\par\r\n"
+    "{\\cf2\\fs24\\b Blue circles} are informational only. They provide information on standard "
+    "and optional features of the product family.\\par\\par\r\n"
+    "{\\cf3\\fs24\\b Red circles} handle calibration and types of configuration that require "
+    "actually controlling the hardware device. Run this settings program again once the card is "
+    "installed. "
+    "Repeat the {\\cf1 setup circles} (using the same settings) to configure this program, then "
+    "perform the {\\cf3 calibration circles}.\\par\\par\r\n"
+    "Mouse over the highlight circles to see configuration or information popups for {\\cf1 "
+    "setup}, {\\cf2 features}, and {\\cf3 calibration}. Click a highlight circle to make its "
+    "popup remain on-screen. "
+    "You can have all or as many of these popups onscreen at the same time as you "
+    "desire.\\par\\par\r\n";
+const char* const kHelpMultiPortNote =
+    "{\\fs32\\b Note:} Make sure to set the jumpers for each option group \\emdash  the "
+    "configuration options for each port are handled identically; "
+    "this program only shows the setup once, but you need to perform this setup for each group "
+    "of options on your device.\\par\\par\r\n";
+
+const QColor kHeaderColor(Qt::black);
+const QString kNoCardFound = QStringLiteral("No Card Found");
+const QString kFileMenuCaption = QStringLiteral("&File");
+
+// Puts a text into the RTF stream as text: the characters RTF reserves are escaped and those
+// beyond ASCII are written as Unicode characters, whatever the document's code page.
+QByteArray RtfText(const QString& text) {
+    QByteArray rtf;
+    for (const QChar c : text) {
+        const char16_t unit = c.unicode();
+        if (unit == u'\\' || unit == u'{' || unit == u'}') {
+            rtf += '\\';
+            rtf += static_cast<char>(unit);
+        } else if (unit < 0x80) {
+            rtf += static_cast<char>(unit);
+        } else {
+            // \uN takes a signed 16-bit number; the ? is the fallback that \uc1 skips.
+            rtf += "\\u" + QByteArray::number(static_cast<std::int16_t>(unit)) + '?';
+        }
+    }
+    return rtf;
+}
+
+} // namespace
+
+TSetupSupporter::TSetupSupporter(QObject* owner) : QObject(owner) {}
+
+TSetupSupporter::~TSetupSupporter() {
+    FCalibrating = false;
+    StopTimer();
+}
+
+QLabel* TSetupSupporter::HeaderLabel() const {
+    return FHeaderLabel;
+}
+
+THelpForm* TSetupSupporter::HelpForm() const {
+    return FHelpForm;
+}
+
+TTechForm* TSetupSupporter::TechForm() const {
+    return FTechForm;
+}
+
+TPCIForm* TSetupSupporter::PCIForm() const {
+    return FPCIForm;
+}
+
+QString TSetupSupporter::CardName() const {
+    return FUseCardNameB ? FCardNameB : FCardNameA;
+}
+
+QString TSetupSupporter::SeriesSuffix() const {
+    return FbSeries ? QStringLiteral(" Series") : QString();
+}
+
+QByteArray TSetupSupporter::HelpText() const {
+    const QByteArray cardName = RtfText(CardName());
+    QByteArray rtf = kHelpHead;
+    rtf += RtfText(FCompanyName) + ' ' + cardName + RtfText(SeriesSuffix()) + kHelpTitleEnd;
+    rtf += kHelpBody;
+    if (FMultiPort)
+        rtf += kHelpMultiPortNote;
+    if (FOnGetCardString) {
+        // The File command names the card without "Series".
+        rtf += "To see a list of " + cardName + " cards installed, click \"Display " + cardName +
+               " Cards Installed\" under the File menu.\\par\\par" + kCRLF;
+    }
+    rtf += '}';
+    return rtf;
+}
+
+QString TSetupSupporter::TechText() const {
+    return QStringLiteral("There are several ways to get technical support. First and fastest "
+                          "is to skim the relevant sections of the manual. However, some "
+                          "questions require personal assistance, and ") +
+           FCompanyName + QStringLiteral(" stands ready to provide that help. You can call us ") +
+           FCallHow + QStringLiteral(" for any of your product questions.") + kCRLF + kCRLF +
+           QStringLiteral("In order to provide the best and fastest support possible, we ask "
+                          "that you be at your computer when you call, and have the ") +
+           FCompanyName + QStringLiteral(" product manual and Software Master CD at hand.");
+}
+
+void TSetupSupporter::ApplicationIdle(QObject*, bool&) {
+    platform::Application::Instance().SetOnIdle(nullptr);
+    BuildWindows();
+}
+
+QWidget* TSetupSupporter::MainWindow() const {
+    auto* owner = qobject_cast<QWidget*>(parent());
+    return owner != nullptr ? owner->window() : nullptr;
+}
+
+void TSetupSupporter::BuildWindows() {
+    QWidget* mainWindow = MainWindow();
+    if (mainWindow == nullptr)
+        return; // nothing to build on
+    BuildHeaderLabel(mainWindow);
+    BuildHelpForm(mainWindow);
+    BuildTechForm(mainWindow);
+    bool cardsFound = true;
+    if (FOnGetCardString) {
+        AddDisplayCommand(mainWindow);
+        BuildPCIForm(mainWindow);
+        cardsFound = ListCards();
+    }
+    if (cardsFound)
+        FHeaderLabel->setText(CardName() + SeriesSuffix() + QStringLiteral(" Settings Program"));
+    else
+        FHeaderLabel->setText(QStringLiteral("No ") + CardName() +
+                              (FbSeries ? QStringLiteral(" Series Card") : QString()) +
+                              QStringLiteral(" Found"));
+    FHelpPending = true;
+    UpdateTimer();
+}
+
+void TSetupSupporter::BuildHeaderLabel(QWidget* mainWindow) {
+    // The main window's controls live in its client area.
+    QWidget* client = mainWindow;
+    if (auto* window = qobject_cast<QMainWindow*>(mainWindow); window && window->centralWidget())
+        client = window->centralWidget();
+    FHeaderLabel = new QLabel(client);
+    FHeaderLabel->setObjectName("HeaderLabel");
+    QFont font("Tahoma");
+    font.setPointSize(18);
+    font.setBold(true);
+    FHeaderLabel->setFont(font);
+    QPalette colors = FHeaderLabel->palette();
+    colors.setColor(QPalette::WindowText, kHeaderColor);
+    FHeaderLabel->setPalette(colors);
+    FHeaderLabel->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    // Across the top, one text line high. A label is drawn on its window's background, under
+    // the window's other controls.
+    FHeaderLabel->setGeometry(0, 0, client->width(), QFontMetrics(font).height());
+    platform::SetAnchors(FHeaderLabel, platform::akLeft | platform::akTop | platform::akRight);
+    FHeaderLabel->lower();
+    FHeaderLabel->show();
+}
+
+void TSetupSupporter::BuildHelpForm(QWidget* mainWindow) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    FHelpForm = new THelpForm(mainWindow, screen != nullptr ? screen->geometry().size() : QSize());
+}
+
+void TSetupSupporter::BuildTechForm(QWidget* mainWindow) {
+    FTechForm = new TTechForm(mainWindow);
+    FTechForm->TechMemo->setPlainText(TechText());
+    connect(FTechForm->CloseButton, &QPushButton::clicked, this,
+            [this, button = FTechForm->CloseButton] { CloseButtonClick(button); });
+}
+
+void TSetupSupporter::AddDisplayCommand(QWidget* mainWindow) {
+    auto* window = qobject_cast<QMainWindow*>(mainWindow);
+    // menuBar() would make a menu where there is none: ask for the one the window has.
+    auto* menuBar = window != nullptr ? qobject_cast<QMenuBar*>(window->menuWidget()) : nullptr;
+    if (menuBar == nullptr)
+        return;
+    QMenu* fileMenu = nullptr;
+    for (QAction* item : menuBar->actions()) {
+        if (item->text() == kFileMenuCaption) {
+            fileMenu = item->menu();
+            break;
+        }
+    }
+    if (fileMenu == nullptr)
+        return;
+    auto* command = new QAction(
+        QStringLiteral("Display ") + CardName() + QStringLiteral(" Cards Installed"), fileMenu);
+    command->setObjectName("DisplayPCI");
+    connect(command, &QAction::triggered, this, [this, command] { DisplayPCIClick(command); });
+    fileMenu->insertAction(fileMenu->actions().value(0), command);
+}
+
+void TSetupSupporter::BuildPCIForm(QWidget* mainWindow) {
+    FPCIForm = new TPCIForm(mainWindow);
+    FPCIForm->setWindowTitle(CardName() + QStringLiteral(" Cards installed"));
+    connect(FPCIForm->CloseButton, &QPushButton::clicked, this,
+            [this, button = FPCIForm->CloseButton] { CloseButtonClick(button); });
+    FPCIForm->show();
+}
+
+bool TSetupSupporter::ListCards() {
+    LoadDriverLibrary();
+    // Without the entry point (no library, or one that lacks it) no card can be counted.
+    const GetNumCardsProc getNumCards = Driver().GetNumCards;
+    const std::int32_t count = getNumCards != nullptr ? getNumCards() : 0;
+    bool found = false;
+    if (count > 0) {
+        FPCIForm->PCIMemo->clear();
+        const TPCIEvent describe = FOnGetCardString;
+        for (std::int32_t index = 0; index < std::min(count, MaxListedCards); ++index) {
+            const QString line = describe(this, index);
+            if (!line.isEmpty()) {
+                FPCIForm->PCIMemo->appendPlainText(line);
+                found = true;
+            }
+        }
+    }
+    if (!found)
+        FPCIForm->PCIMemo->setPlainText(kNoCardFound);
+    return found;
+}
+
+void TSetupSupporter::CloseButtonClick(QObject* Sender) {
+    auto* control = qobject_cast<QWidget*>(Sender);
+    if (control != nullptr && control->parentWidget() != nullptr)
+        control->parentWidget()->hide();
+}
+
+void TSetupSupporter::DisplayPCIClick(QObject*) {
+    if (FPCIForm == nullptr)
+        return;
+    FPCIForm->show();
+    FPCIForm->raise();
+    FPCIForm->activateWindow();
+}
+
+void TSetupSupporter::StopTimer() {
+    if (FTimerId != 0) {
+        killTimer(FTimerId);
+        FTimerId = 0;
+    }
+}
+
+void TSetupSupporter::UpdateTimer() {
+    StopTimer();
+    if (!FHelpPending && !FCalibrating)
+        return;
+    FTimerId = StartTickTimer(TimerInterval);
+    if (FTimerId == 0)
+        throw platform::EOutOfResources("Not enough timers available");
+}
+
+int TSetupSupporter::StartTickTimer(int intervalMs) {
+    // A precise timer: the period never ends early.
+    return startTimer(intervalMs, Qt::PreciseTimer);
+}
+
+void TSetupSupporter::timerEvent(QTimerEvent* event) {
+    if (FTimerId == 0 || event->timerId() != FTimerId) {
+        QObject::timerEvent(event);
+        return;
+    }
+    // While a report is open its box runs the event loop: ticks wait until it is closed, so
+    // reports of a failing pass do not pile up.
+    if (FReporting)
+        return;
+    try {
+        TimerTick();
+    } catch (const std::exception& error) {
+        ReportTickException(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        ReportTickException(QStringLiteral("Unknown exception"));
+    }
+}
+
+void TSetupSupporter::ReportTickException(const QString& text) {
+    QScopedValueRollback<bool> reporting(FReporting, true);
+    platform::Application::Instance().ShowException(text);
+}
+
+void TSetupSupporter::TimerTick() {
+    if (FHelpPending) {
+        if (FHelpForm != nullptr) {
+            FHelpForm->show();
+            FHelpForm->raise();
+            FHelpForm->activateWindow();
+        }
+        FHelpPending = false;
+        UpdateTimer();
+        return;
+    }
+    if (FCalibrating)
+        CalibrationPass();
+}
+
+void TSetupSupporter::SetCalibrating(bool value) {
+    if (value == FCalibrating)
+        return;
+    FCalibrating = value;
+    UpdateTimer();
+}
+
+void TSetupSupporter::SetOnBeginCalib(TNotifyEvent handler) {
+    FOnBeginCalib = std::move(handler);
+    UpdateTimer();
+}
+
+bool TSetupSupporter::AddCalibDisplay(const TCalibDisplay& display) {
+    if (static_cast<int>(FCalibDisplays.size()) >= MaxCalibDisplays)
+        return false;
+    FCalibDisplays.push_back(display);
+    return true;
+}
+
+void TSetupSupporter::CalibrationPass() {
+    // Handlers may replace themselves while they run: call copies.
+    if (const TNotifyEvent beginCalib = FOnBeginCalib)
+        beginCalib(this);
+
+    const QPointer<TSetupSupporter> alive(this);
+    const TCalibEvent getCalibString = FOnGetCalibString;
+    if (!getCalibString) {
+        // The timer stops before the box opens, so no pass runs while it is open.
+        SetCalibrating(false);
+        platform::MessageBoxRequest notice;
+        notice.text =
+            QStringLiteral("Error: calibration begun, but OnGetCalibString isn't assigned.");
+        notice.caption = QStringLiteral("OnGetCalibString Not Assigned");
+        notice.buttons = platform::MessageBoxRequest::Buttons::Ok;
+        platform::Application::Instance().MessageBox(notice);
+        if (alive)
+            StopCalibration(this);
+        return;
+    }
+
+    for (const TCalibDisplay& display : FCalibDisplays)
+        if (display.HiddenControl != nullptr && *display.HiddenControl != nullptr)
+            (*display.HiddenControl)->hide();
+
+    bool itsAllBad = true;
+    for (int channel = 0; channel < FChannels; ++channel) {
+        const auto number = static_cast<std::uint8_t>(channel);
+        ShowChannelLine(number, getCalibString(this, number, itsAllBad));
+    }
+    if (!itsAllBad)
+        return;
+
+    SetCalibrating(false);
+    platform::MessageBoxRequest failure;
+    failure.text = QStringLiteral("Total A/D failure. The card may not be installed, or it may be "
+                                  "installed at a different base address.");
+    failure.caption = QStringLiteral("Total A/D failure");
+    failure.buttons = platform::MessageBoxRequest::Buttons::RetryCancel;
+    failure.defaultButton = 1; // Cancel
+    const platform::MessageResult answer = platform::Application::Instance().MessageBox(failure);
+    if (!alive)
+        return;
+    if (answer == platform::MessageResult::Retry)
+        SetCalibrating(true);
+    else
+        StopCalibration(this);
+}
+
+void TSetupSupporter::ShowChannelLine(std::uint8_t Channel, const QString& Text) {
+    const QString line = QStringLiteral("Channel ") + QString::number(Channel) + u'\t' + Text;
+    for (const TCalibDisplay& display : FCalibDisplays) {
+        QComboBox* list = display.ChannelList != nullptr ? *display.ChannelList : nullptr;
+        if (list == nullptr)
+            continue;
+        // The owner fills each list with an item per channel beforehand.
+        if (Channel >= list->count())
+            throw std::out_of_range("List index out of bounds (" + std::to_string(Channel) + ")");
+        list->setItemText(Channel, line);
+    }
+}
+
+void TSetupSupporter::StopCalibration(QObject*) {
+    if (FChangeButtons)
+        for (const TCalibDisplay& display : FCalibDisplays)
+            if (display.RunButton != nullptr && *display.RunButton != nullptr)
+                ResetRunButton(*display.RunButton);
+    SetCalibrating(false);
+}
+
+void TSetupSupporter::ResetRunButton(QPushButton* button) {
+    // The button's click handler becomes OnStartButtonClick as it is now, replacing the one
+    // the supporter gave it before.
+    auto known = FRunButtonClicks.find(button);
+    if (known == FRunButtonClicks.end()) {
+        connect(button, &QObject::destroyed, this,
+                [this, button] { FRunButtonClicks.remove(button); });
+        known = FRunButtonClicks.insert(button, QMetaObject::Connection());
+    }
+    QObject::disconnect(*known);
+    *known = QMetaObject::Connection();
+    if (const TNotifyEvent startClick = FOnStartButtonClick)
+        *known = connect(button, &QPushButton::clicked, button,
+                         [startClick, button] { startClick(button); });
+    button->setText(QStringLiteral("Start"));
+}

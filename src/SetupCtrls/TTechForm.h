@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QWidget>
+
+class QPlainTextEdit;
+class QPushButton;
+
+// The technical-support window: how to reach the maker's support, and a Close button.
+class TTechForm : public QWidget {
+    Q_OBJECT
+public:
+    // Builds the window at the window system's default place; it is not shown yet.
+    explicit TTechForm(QWidget* owner);
+
+    QPlainTextEdit* TechMemo = nullptr;
+    QPushButton* CloseButton = nullptr;
+};

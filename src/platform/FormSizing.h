@@ -1,0 +1,16 @@
+#pragma once
+
+class QSize;
+class QWidget;
+
+namespace platform {
+
+// Sizes a window's client area to the bounding box of its child controls and moves the
+// children so that the box starts at the client origin, as a form that sizes itself does.
+void FitClientToChildren(QWidget* window);
+
+// Gives a window a new client size. Anchored children follow at once, also while the window is
+// still hidden (Qt would otherwise hold the resize back until the window is first shown).
+void ResizeClient(QWidget* window, const QSize& size);
+
+} // namespace platform
