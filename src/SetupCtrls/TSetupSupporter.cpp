@@ -7,6 +7,7 @@
 #include "platform/Anchors.h"
 #include "platform/Application.h"
 #include "platform/EOutOfResources.h"
+#include "platform/RtfReader.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
@@ -199,6 +200,9 @@ void TSetupSupporter::BuildHeaderLabel(QWidget* mainWindow) {
 void TSetupSupporter::BuildHelpForm(QWidget* mainWindow) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     FHelpForm = new THelpForm(mainWindow, screen != nullptr ? screen->geometry().size() : QSize());
+    platform::LoadRtf(FHelpForm->HelpRich->document(), HelpText());
+    // Loading leaves the box's cursor at the end; the reader starts at the top.
+    FHelpForm->HelpRich->moveCursor(QTextCursor::Start);
 }
 
 void TSetupSupporter::BuildTechForm(QWidget* mainWindow) {

@@ -15,7 +15,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
@@ -224,6 +226,48 @@ TEST_F(SetupSupporterTest, BuildsTheHelpWindowHiddenWithItsControls) {
     EXPECT_EQ(help->StartButton->geometry(), QRect(66, 105, 173, 25));
     EXPECT_TRUE(help->StartButton->isDefault());
     EXPECT_EQ(help->CloseButton, nullptr);
+}
+
+TEST_F(SetupSupporterTest, HelpWindowShowsTheFormattedText) {
+    supporter->BuildWindows();
+    QTextDocument* text = supporter->HelpForm()->HelpRich->document();
+
+    EXPECT_TRUE(text->toPlainText().startsWith("KIRVO NX-SER-1 Series Settings Program\n\nThis "))
+        << text->toPlainText().left(80).toStdString();
+    const auto formatOf = [&](const char* words) {
+        const QTextCursor found = text->find(QString::fromLatin1(words));
+        EXPECT_FALSE(found.isNull()) << words;
+        return found.charFormat();
+    };
+    const QTextCharFormat title = formatOf("KIRVO NX-SER-1");
+    EXPECT_EQ(title.fontWeight(), QFont::Bold);
+    EXPECT_EQ(title.fontPointSize(), 16);
+    const QTextCharFormat body = formatOf("This program will help");
+    EXPECT_NE(body.fontWeight(), QFont::Bold);
+    EXPECT_EQ(body.fontPointSize(), 12);
+    EXPECT_TRUE(body.fontFamilies().toStringList().contains("Verdana"));
+    const struct {
+        const char* words;
+        QColor colour;
+    } circles[] = {{"Yellow circles", QColor(255, 255, 64)},
+                   {"Blue circles", QColor(64, 64, 255)},
+                   {"Red circles", QColor(255, 64, 64)}};
+    for (const auto& circle : circles) {
+        const QTextCharFormat format = formatOf(circle.words);
+        EXPECT_EQ(format.fontWeight(), QFont::Bold) << circle.words;
+        EXPECT_EQ(format.foreground().color(), circle.colour) << circle.words;
+    }
+}
+
+TEST_F(SetupSupporterTest, HelpWindowOpensAtTheTopOfItsText) {
+    supporter->BuildWindows();
+    QTextEdit* box = supporter->HelpForm()->HelpRich;
+    supporter->Tick();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(supporter->HelpForm()));
+    QApplication::processEvents();
+    EXPECT_EQ(box->textCursor().position(), 0);
+    EXPECT_GT(box->verticalScrollBar()->maximum(), 0) << "the text is longer than the box";
+    EXPECT_EQ(box->verticalScrollBar()->value(), 0);
 }
 
 TEST_F(SetupSupporterTest, HelpTextIsTheProductsRtf) {
