@@ -244,8 +244,9 @@ void TSetupSupporter::BuildPCIForm(QWidget* mainWindow) {
 
 bool TSetupSupporter::ListCards() {
     LoadDriverLibrary();
-    // Without the entry point (no library, or one that lacks it) no card can be counted.
-    const GetNumCardsProc getNumCards = Driver().GetNumCards;
+    // Only a complete driver is asked: a library that lacks any entry point is not the card
+    // maker's driver (or not a version this program knows), so no card counts as found.
+    const GetNumCardsProc getNumCards = DriverAvailable() ? Driver().GetNumCards : nullptr;
     const std::int32_t count = getNumCards != nullptr ? getNumCards() : 0;
     bool found = false;
     if (count > 0) {

@@ -115,7 +115,7 @@ TEST_F(DriverBinding, MissingEntryPointLeavesDriverUnavailableAndNextCallTriesAg
     EXPECT_FALSE(DriverAvailable());
     EXPECT_EQ(UnboundNames(), std::vector<std::string>{"EmergencyReboot"});
     ASSERT_NE(Driver().GetNumCards, nullptr);
-    EXPECT_EQ(Driver().GetNumCards(), 0);
+    EXPECT_EQ(Driver().GetNumCards(), 2);
 
     // A later load that finds no library keeps what the first one resolved.
     SetDriverSearchFolderForTests(FEmptyFolder.path());

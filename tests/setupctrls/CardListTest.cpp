@@ -114,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
         CardListCase{"LibraryMissing", nullptr, {}, 0, "No Card Found"},
         CardListCase{
             "LibraryWithoutGetNumCards", "no_get_num_cards", {"x", "y", "z"}, 0, "No Card Found"},
-        CardListCase{"LibraryLackingAnotherEntryPoint", "missing_export", {}, 0, "No Card Found"}),
+        CardListCase{
+            "LibraryLackingAnotherEntryPoint", "missing_export", {"x", "y"}, 0, "No Card Found"}),
     [](const ::testing::TestParamInfo<CardListCase>& info) { return info.param.name; });
 
 TEST_F(CardListTest, HugeCountAsksForAtMostTheCap) {
