@@ -316,12 +316,20 @@ void TBoardHighlight::BuildImages() {
 }
 
 void TBoardHighlight::enterEvent(QEnterEvent* event) {
-    CMMouseEnter(0);
+    // The pointer tracking reports a change of the control under the pointer only; a window
+    // hidden elsewhere can make Qt repeat an enter that nothing has left.
+    if (!FPointerInside) {
+        FPointerInside = true;
+        CMMouseEnter(0);
+    }
     QWidget::enterEvent(event);
 }
 
 void TBoardHighlight::leaveEvent(QEvent* event) {
-    CMMouseLeave(0);
+    if (FPointerInside) {
+        FPointerInside = false;
+        CMMouseLeave(0);
+    }
     QWidget::leaveEvent(event);
 }
 

@@ -124,4 +124,5 @@ private:
     bool FPopupActive = false;
     TNotifyEvent FOnClick;
     bool FPressed = false;
+    bool FPointerInside = false;
 };
