@@ -448,8 +448,6 @@ void TBoardHighlight::ShowPopup() {
 
     auto* popup = new TPopupForm(this);
     FPopup = popup;
-    // The panel was laid out in the main window's font; it keeps it in the popup.
-    popup->setFont(font());
     FPinned = false;
 
     TRadioPanel* panel = FRadioPanel;

@@ -84,8 +84,17 @@ class HighlightTest(unittest.TestCase):
             os.makedirs(SHOTS, exist_ok=True)
             self.desktop.screenshot(os.path.join(SHOTS, name + ".png"))
 
+    def move(self, x, y):
+        # xdotool's --sync polls every 500 ms; the cases below wait for what they expect.
+        self.desktop.xdotool("mousemove", x, y)
+
+    def click(self, x, y):
+        self.move(x, y)
+        time.sleep(0.1)
+        self.desktop.xdotool("click", 1)
+
     def park(self):
-        self.desktop.move_pointer(*PARK)
+        self.move(*PARK)
 
     def popup(self, caption):
         return self.desktop.find_window(caption)
@@ -97,7 +106,7 @@ class HighlightTest(unittest.TestCase):
     def open_by_pointing(self, name, caption):
         self.park()
         self.wait_closed(caption)
-        self.desktop.move_pointer(*self.centres[name])
+        self.move(*self.centres[name])
         return self.desktop.wait_for(lambda: self.popup(caption), caption + " shown", 3)
 
     # Cases
@@ -126,11 +135,11 @@ class HighlightTest(unittest.TestCase):
             with self.subTest(circle=name):
                 popup = self.open_by_pointing(name, caption)
                 (x, y, w, h), (_, _, top, _) = self.outer(popup)
-                self.desktop.move_pointer(x + 10, y + h - 40)
+                self.move(x + 10, y + h - 40)
                 time.sleep(0.4)
                 # The title bar belongs to the window manager: no leave event reaches the
                 # program while the pointer crosses it.
-                self.desktop.move_pointer(x + 10, y - top // 2)
+                self.move(x + 10, y - top // 2)
                 time.sleep(0.4)
                 self.assertIsNotNone(self.popup(caption), "open while the pointer is on it")
                 self.park()
@@ -140,7 +149,7 @@ class HighlightTest(unittest.TestCase):
         for name, caption, _, _ in CIRCLES:
             with self.subTest(circle=name):
                 self.open_by_pointing(name, caption)
-                self.desktop.click()
+                self.desktop.xdotool("click", 1)
                 time.sleep(0.2)
                 self.park()
                 time.sleep(0.7)
@@ -149,7 +158,7 @@ class HighlightTest(unittest.TestCase):
                 self.shoot(name + "-pinned")
                 # Done lies 64 pixels from the right edge and 44 from the bottom.
                 (x, y, w, h), _ = self.outer(popup)
-                self.desktop.click(x + w - 64 + 29, y + h - 44 + 12)
+                self.click(x + w - 64 + 29, y + h - 44 + 12)
                 self.wait_closed(caption)
 
 
