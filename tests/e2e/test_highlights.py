@@ -24,6 +24,7 @@ CIRCLES = [
 ]
 # White client area far from the circles and from every popup.
 PARK = (1270, 1010)
+HELP = "Instructions for Settings utility"
 WHITE = (255, 255, 255)
 
 
@@ -32,6 +33,8 @@ class HighlightTest(unittest.TestCase):
         self.desktop = Desktop(PROGRAM)
         self.desktop.start()
         main = self.desktop.wait_for_window("Setup")
+        # The help window opens by itself over the board.
+        self.help = self.desktop.wait_for_window(HELP)
         width = self.desktop.size[0]
         self.desktop.wait_for(lambda: self.outer(main)[0][2] == width, "the main window maximised")
         time.sleep(0.3)
@@ -50,6 +53,12 @@ class HighlightTest(unittest.TestCase):
 
     def tearDown(self):
         self.desktop.close()
+
+    def dismiss_help(self, key):
+        # Enter and Escape both press Start; the close box only hides the window.
+        self.desktop.xdotool("windowactivate", "--sync", self.help)
+        self.desktop.key(key)
+        self.desktop.wait_for(lambda: self.desktop.find_window(HELP) is None, "the help hidden")
 
     # Helpers
 
@@ -111,7 +120,21 @@ class HighlightTest(unittest.TestCase):
 
     # Cases
 
+    def test_start_in_the_help_window_opens_the_first_circle_pinned(self):
+        self.dismiss_help("Return")
+        popup = self.desktop.wait_for(lambda: self.popup("Output Termination"),
+                                      "the first circle's popup", 3)
+        self.assertEqual(self.desktop.active_window_title(), "Output Termination")
+        self.move(*self.centres["ComHighlight"])
+        time.sleep(0.3)
+        self.park()
+        time.sleep(0.7)
+        self.shoot("guided-start")
+        self.assertEqual(self.popup("Output Termination"), popup, "pinned: it stays open")
+        self.assertIsNone(self.popup("Communication Protocol"), "closed when left")
+
     def test_pointing_at_a_circle_opens_its_popup_where_its_panel_was_laid_out(self):
+        self.dismiss_help("alt+F4")
         for name, caption, _, panel in CIRCLES:
             with self.subTest(circle=name):
                 popup = self.open_by_pointing(name, caption)
@@ -124,6 +147,7 @@ class HighlightTest(unittest.TestCase):
                 self.assertEqual((x - left, y - top), expected)
 
     def test_leaving_a_circle_closes_its_popup(self):
+        self.dismiss_help("alt+F4")
         for name, caption, _, _ in CIRCLES:
             with self.subTest(circle=name):
                 self.open_by_pointing(name, caption)
@@ -131,6 +155,7 @@ class HighlightTest(unittest.TestCase):
                 self.wait_closed(caption)
 
     def test_popup_stays_while_the_pointer_is_on_it_and_closes_past_its_frame(self):
+        self.dismiss_help("alt+F4")
         for name, caption, _, _ in CIRCLES:
             with self.subTest(circle=name):
                 popup = self.open_by_pointing(name, caption)
@@ -146,6 +171,7 @@ class HighlightTest(unittest.TestCase):
                 self.wait_closed(caption)
 
     def test_a_click_keeps_the_popup_open_until_done(self):
+        self.dismiss_help("alt+F4")
         for name, caption, _, _ in CIRCLES:
             with self.subTest(circle=name):
                 self.open_by_pointing(name, caption)
