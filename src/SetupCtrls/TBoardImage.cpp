@@ -1,5 +1,7 @@
 #include "SetupCtrls/TBoardImage.h"
 
+#include "SetupCtrls/TBoardHighlight.h"
+
 #include <QMainWindow>
 #include <QPaintEvent>
 #include <QPainter>
@@ -95,6 +97,23 @@ void TBoardImage::ApplyAutoSize() {
     int newHeight = height();
     if (CanAutoSize(newWidth, newHeight))
         resize(newWidth, newHeight);
+}
+
+bool TBoardImage::event(QEvent* event) {
+    if (event->type() == WM_BOARDSTART) {
+        WMBoardStart(event);
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void TBoardImage::WMBoardStart(QEvent*) {
+    if (FFirst == nullptr)
+        return;
+    // Called directly, each to completion; the first parameter 0 reaches the linked circles.
+    FFirst->CMMouseEnter(0);
+    FFirst->Click();
+    FFirst->CMMouseLeave(0);
 }
 
 void TBoardImage::paintEvent(QPaintEvent*) {

@@ -58,8 +58,11 @@ public:
     // The panel's surface as Paint leaves it: background and picture, without children.
     // Circles take what lies under them from here.
     QImage Surface() const;
+    // The guided start: pointer entry, click and pointer exit on the First circle.
+    void WMBoardStart(QEvent* message);
 
 protected:
+    bool event(QEvent* event) override;
     void Paint(QPainter& painter);
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,5 +1,6 @@
 #include "app/TMainForm.h"
 
+#include "SetupCtrls/TBoardHighlight.h"
 #include "SetupCtrls/TBoardImage.h"
 #include "SetupCtrls/THelpForm.h"
 #include "SetupCtrls/TRadioPanel.h"
@@ -106,6 +107,18 @@ void TMainForm::CreateBoardImage(QWidget* client) {
     QFile photo(kCardPhotoResource);
     if (photo.open(QIODevice::ReadOnly))
         BoardImage1->Picture()->LoadFromJpeg(photo.readAll());
+    TermOutHighlight = AddHighlight("TermOutHighlight", {125, 224, 32, 20}, "&Output Termination");
+    ComHighlight = AddHighlight("ComHighlight", {159, 224, 42, 20}, "Communication &Protocol");
+    TermInHighlight = AddHighlight("TermInHighlight", {202, 224, 28, 20}, "&Input Termination");
+    ClockHighlight = AddHighlight("ClockHighlight", {232, 224, 38, 20}, "&Clock Speed");
+}
+
+TBoardHighlight* TMainForm::AddHighlight(const char* name, QRect bounds, const QString& title) {
+    auto* highlight = new TBoardHighlight(BoardImage1);
+    highlight->setObjectName(name);
+    highlight->setGeometry(S(bounds.x()), S(bounds.y()), S(bounds.width()), S(bounds.height()));
+    highlight->SetTitle(title);
+    return highlight;
 }
 
 namespace {
@@ -233,7 +246,12 @@ void TMainForm::CreateSetupSupporter() {
 }
 
 void TMainForm::ResolveReferences() {
+    BoardImage1->SetFirst(TermOutHighlight);
     BoardImage1->SetMenu(MainMenu1);
+    TermOutHighlight->SetRadioPanel(TermoutPanel);
+    ComHighlight->SetRadioPanel(ComPanel);
+    TermInHighlight->SetRadioPanel(TerminateInPanel);
+    ClockHighlight->SetRadioPanel(ClockPanel);
 }
 
 TRadioPanel* TMainForm::AddPanel(QWidget* client, const char* name, QRect bounds,

@@ -7,6 +7,7 @@ class QComboBox;
 class QLabel;
 class QMenu;
 class QMenuBar;
+class TBoardHighlight;
 class TBoardImage;
 class TRadioPanel;
 class TThreeJumper;
@@ -47,6 +48,10 @@ public:
     TTwoJumper* TermoutJumper = nullptr;
     QLabel* Label21 = nullptr;
     QComboBox* TermoutBox = nullptr;
+    TBoardHighlight* TermOutHighlight = nullptr;
+    TBoardHighlight* ComHighlight = nullptr;
+    TBoardHighlight* TermInHighlight = nullptr;
+    TBoardHighlight* ClockHighlight = nullptr;
     TSetupSupporter* SetSup = nullptr;
 
     // The layout's coordinates are for a 13-pixel text height; this is the factor applied.
@@ -82,6 +87,7 @@ private:
     void CreateMainMenu();
     void CreateSetupSupporter();
     void ResolveReferences();
+    TBoardHighlight* AddHighlight(const char* name, QRect bounds, const QString& title);
 
     // Layout helpers: the values are design pixels and are scaled here.
     int S(int designPixels) const;

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QHash>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QWidget>
 
 namespace platform {
@@ -11,10 +12,12 @@ namespace {
 const char* const kAnchorsProperty = "platformAnchors";
 const char* const kTrackerName = "platformAnchorTracker";
 
-// The control's place and its parent's size when the control was last placed by hand.
+// The control's place and its parent's size when the control was last placed by hand, and
+// where the control was last seen or put.
 struct AnchorRule {
     QRect geometry;
     QSize parentSize;
+    QRect known;
 };
 
 // Watches one parent's resizes and its anchored children's own moves.
@@ -46,7 +49,7 @@ protected:
         if (FApplying)
             return false;
         if (watched == FParent && event->type() == QEvent::Resize) {
-            ApplyAll();
+            ApplyAll(static_cast<QResizeEvent*>(event)->oldSize());
         } else if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
             auto* control = static_cast<QWidget*>(watched);
             if (control->parentWidget() == FParent)
@@ -59,7 +62,9 @@ protected:
     }
 
 private:
-    void Remember(QWidget* control) { FRules[control] = {control->geometry(), FParent->size()}; }
+    void Remember(QWidget* control) {
+        FRules[control] = {control->geometry(), FParent->size(), control->geometry()};
+    }
 
     static void Adjust(int& start, int& length, int oldSpace, int newSpace, bool nearEdge,
                        bool farEdge) {
@@ -75,11 +80,18 @@ private:
         }
     }
 
-    void ApplyAll() {
+    void ApplyAll(QSize oldSize) {
         FApplying = true;
         const QSize size = FParent->size();
         for (auto it = FRules.begin(); it != FRules.end(); ++it) {
             QWidget* control = it.key();
+            // A hidden control gets no move or resize events: a place that differs from the
+            // known one was given by hand, at the parent's size before this resize.
+            if (control->geometry() != it->known) {
+                it->geometry = control->geometry();
+                if (oldSize.isValid())
+                    it->parentSize = oldSize;
+            }
             const TAnchors anchors = GetAnchors(control);
             int left = it->geometry.x(), width = it->geometry.width();
             int top = it->geometry.y(), height = it->geometry.height();
@@ -88,6 +100,7 @@ private:
             Adjust(top, height, it->parentSize.height(), size.height(), anchors & akTop,
                    anchors & akBottom);
             control->setGeometry(left, top, qMax(0, width), qMax(0, height));
+            it->known = control->geometry();
         }
         FApplying = false;
     }

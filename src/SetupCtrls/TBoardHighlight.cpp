@@ -1,0 +1,634 @@
+#include "SetupCtrls/TBoardHighlight.h"
+
+#include "SetupCtrls/TBoardImage.h"
+#include "SetupCtrls/TPopupForm.h"
+#include "SetupCtrls/TRadioPanel.h"
+#include "platform/Anchors.h"
+#include "platform/ClassName.h"
+#include "platform/MenuItems.h"
+#include "platform/PtInRect.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+const char* const kHighlightClass = "TBoardHighlight";
+const char* const kBoardImageClass = "TBoardImage";
+// Menu entries are plain QActions, so that class name stands for the menu item class.
+const char* const kMenuItemClass = "QAction";
+
+constexpr int kDefaultSize = 65;
+
+// Popup sizes: the panel is followed by a 1-pixel gap, the memo, a 6-pixel gap, the
+// buttons (25) and the status bar (19).
+constexpr int kDefaultMemoHeight = 58;
+constexpr int kBelowPanel = 51;
+constexpr int kBareWidth = 194;
+constexpr int kBareHeight = 141;
+constexpr int kMinimumWidth = 194;
+constexpr int kMinimumHeight = 122;
+// A popup without a panel opens this far below the circle's parent.
+constexpr int kBelowParent = 38;
+
+struct HighlightLook {
+    TColor color;
+    float rest;
+    float bright;
+    float lit;
+};
+
+HighlightLook LookOf(THighlightType kind) {
+    switch (kind) {
+    case htOptions:
+        return {0xFF0000, 0.25f, 1.0f, 0.5f}; // blue
+    case htCalibration:
+        return {0x0000FF, 0.5f, 1.0f, 0.75f}; // red
+    case htSettings:
+        break;
+    }
+    return {0x00FFFF, 0.5f, 1.0f, 0.75f}; // yellow
+}
+
+struct KindMenu {
+    QString stem;
+    // The new top-level menu goes before the first of these.
+    QStringList before;
+};
+
+KindMenu KindMenuOf(THighlightType kind) {
+    switch (kind) {
+    case htOptions:
+        return {"Options", {"&Help"}};
+    case htCalibration:
+        return {"Calibration", {"&Options", "&Help"}};
+    case htSettings:
+        break;
+    }
+    return {"Settings", {"&Calibration", "&Options", "&Help"}};
+}
+
+bool IsAsciiLetter(QChar c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+bool IsIdentStart(QChar c) {
+    return IsAsciiLetter(c) || c == '_';
+}
+
+bool IsIdentChar(QChar c) {
+    return IsIdentStart(c) || (c >= '0' && c <= '9');
+}
+
+bool IsIdentifier(const QString& text) {
+    if (text.isEmpty() || !IsIdentStart(text.front()))
+        return false;
+    return std::all_of(text.begin() + 1, text.end(), IsIdentChar);
+}
+
+QChar AsciiLower(QChar c) {
+    return (c >= 'A' && c <= 'Z') ? QChar(c.unicode() + ('a' - 'A')) : c;
+}
+
+// Component names compare without regard to ASCII letter case.
+bool SameName(const QString& a, const QString& b) {
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (AsciiLower(a[i]) != AsciiLower(b[i]))
+            return false;
+    return true;
+}
+
+// The stem followed by the smallest number from 1 that no object of the owner carries.
+QString UniqueName(const QObject* owner, const QString& stem) {
+    const QList<QObject*> owned = owner->findChildren<QObject*>();
+    for (int number = 1;; ++number) {
+        const QString name = stem + QString::number(number);
+        const bool taken = std::any_of(owned.begin(), owned.end(), [&](const QObject* object) {
+            return SameName(object->objectName(), name);
+        });
+        if (!taken)
+            return name;
+    }
+}
+
+// Every window may carry a Tag; a window without one has Tag 0.
+int TagOf(const QWidget* window) {
+    const QVariant tag = window->property("Tag");
+    return tag.isValid() ? tag.toInt() : 0;
+}
+
+// The popup's outer rectangle must lie on the primary screen.
+void KeepOnScreen(QWidget* popup) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return;
+    const QSize screenSize = screen->geometry().size();
+    // Before the first show the window manager's frame is not known: the outer size is then
+    // the client size.
+    const QSize outer = popup->frameGeometry().size();
+    int left = popup->x();
+    int top = popup->y();
+    if (left < 0)
+        left = 0;
+    else if (left + outer.width() > screenSize.width())
+        left = screenSize.width() - outer.width();
+    if (top < 0)
+        top = 0;
+    else if (top + outer.height() > screenSize.height())
+        top = screenSize.height() - outer.height();
+    popup->move(left, top);
+}
+
+} // namespace
+
+TBoardHighlight::TBoardHighlight(QWidget* parent) : QWidget(parent) {
+    resize(kDefaultSize, kDefaultSize);
+    SetHighlightType(htSettings);
+}
+
+TBoardHighlight::~TBoardHighlight() {
+    // The popup goes first, while this circle is still whole; it reports nothing on its way.
+    if (FPopup) {
+        FPopup->Detach();
+        delete FPopup.data();
+    }
+}
+
+void TBoardHighlight::SetHighlightType(THighlightType value) {
+    if (value == FHighlightType)
+        return;
+    FHighlightType = value;
+    const HighlightLook look = LookOf(value);
+    FHighlightColor = look.color;
+    FRestStrength = look.rest;
+    FBrightStrength = look.bright;
+    FLitStrength = look.lit;
+    update();
+}
+
+void TBoardHighlight::SetTitle(const QString& title) {
+    if (title == FTitle)
+        return;
+    FTitle = title;
+    FPopupCaption = RemoveAmpersands(title);
+    FIdentName = MakeIdentifier(title);
+}
+
+void TBoardHighlight::SetRadioPanel(TRadioPanel* panel) {
+    if (panel == FRadioPanel)
+        return;
+    if (panel == nullptr) {
+        FRadioPanel = nullptr;
+        return;
+    }
+    if (const QWidget* parent = parentWidget()) {
+        for (const QObject* child : parent->children()) {
+            if (child == this || !platform::IsClass(child, kHighlightClass))
+                continue;
+            const auto* sibling = static_cast<const TBoardHighlight*>(child);
+            // A linked circle may share the panel, any other circle may not.
+            if (sibling->RadioPanel() == panel && !IsLinkedTo(sibling))
+                return;
+        }
+    }
+    FRadioPanel = panel;
+}
+
+void TBoardHighlight::AssignRadioPanel(TRadioPanel* panel) {
+    if (panel != FRadioPanel)
+        FRadioPanel = panel;
+}
+
+QString TBoardHighlight::RemoveAmpersands(QString text) {
+    return text.remove('&');
+}
+
+QString TBoardHighlight::MakeIdentifier(QString text) {
+    if (text.isEmpty() || IsIdentifier(text))
+        return text;
+    while (!text.isEmpty() && !IsIdentStart(text.front()))
+        text.remove(0, 1);
+    qsizetype i = 1;
+    while (i < text.size()) {
+        if (IsIdentChar(text[i]))
+            ++i;
+        else
+            text.remove(i, 1);
+    }
+    return text;
+}
+
+QString TBoardHighlight::MenuCaption(THighlightType kind) {
+    switch (kind) {
+    case htOptions:
+        return "&Options";
+    case htCalibration:
+        return "&Calibration";
+    case htSettings:
+        break;
+    }
+    return "&Settings";
+}
+
+bool TBoardHighlight::OnBoardImage() const {
+    return platform::IsClass(parentWidget(), kBoardImageClass);
+}
+
+bool TBoardHighlight::IsLinkedTo(const QObject* other) const {
+    if (!platform::IsClass(other, kHighlightClass))
+        return false;
+    const auto* circle = static_cast<const TBoardHighlight*>(other);
+    return circle->FTitle == FTitle && circle->FHighlightType == FHighlightType;
+}
+
+QList<QPointer<TBoardHighlight>> TBoardHighlight::LinkedCircles() const {
+    // Taken before the walk: handling one circle may reorder the parent's children.
+    QList<QPointer<TBoardHighlight>> linked;
+    if (const QWidget* parent = parentWidget())
+        for (QObject* child : parent->children())
+            if (IsLinkedTo(child))
+                linked.append(static_cast<TBoardHighlight*>(child));
+    return linked;
+}
+
+const QImage& TBoardHighlight::CurrentImage() const {
+    if (FPopupActive && FLit)
+        return FBrightImage;
+    if (FPopupActive || FLit)
+        return FLitImage;
+    return FRestImage;
+}
+
+void TBoardHighlight::paintEvent(QPaintEvent*) {
+    if (!FImagesBuilt) {
+        FImagesBuilt = true;
+        FirstPaintSetup();
+    }
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), CurrentImage());
+}
+
+void TBoardHighlight::FirstPaintSetup() {
+    BuildImages();
+    if (OnBoardImage()) {
+        FMainMenu = static_cast<TBoardImage*>(parentWidget())->Menu();
+        RegisterMenuItem();
+    } else {
+        FMainMenu = nullptr;
+    }
+}
+
+QImage TBoardHighlight::Background() const {
+    const qreal ratio = devicePixelRatioF();
+    QImage background((QSizeF(size()) * ratio).toSize(), QImage::Format_RGB32);
+    background.setDevicePixelRatio(ratio);
+    const QWidget* parent = parentWidget();
+    const QWidget* behind = parent != nullptr ? parent : this;
+    background.fill(behind->palette().color(behind->backgroundRole()));
+    // What the board image paints under the circle, taken from its picture, not the screen.
+    if (const auto* board = qobject_cast<const TBoardImage*>(parent)) {
+        QPainter painter(&background);
+        painter.drawImage(-pos(), board->Surface());
+    }
+    return background;
+}
+
+void TBoardHighlight::BuildImages() {
+    const QImage background = Background();
+    const int lastColumn = background.width() - 1;
+    const int lastRow = background.height() - 1;
+    FRestImage = background.copy();
+    TintEllipse(FRestImage, lastColumn, lastRow, FRestStrength, FHighlightColor, false);
+    FBrightImage = background.copy();
+    TintEllipse(FBrightImage, lastColumn, lastRow, FBrightStrength, FHighlightColor, true);
+    FLitImage = background.copy();
+    TintEllipse(FLitImage, lastColumn, lastRow, FLitStrength, FHighlightColor, false);
+}
+
+void TBoardHighlight::enterEvent(QEnterEvent* event) {
+    // The pointer tracking reports a change of the control under the pointer only; a window
+    // hidden elsewhere can make Qt repeat an enter that nothing has left.
+    if (!FPointerInside) {
+        FPointerInside = true;
+        CMMouseEnter(0);
+    }
+    QWidget::enterEvent(event);
+}
+
+void TBoardHighlight::leaveEvent(QEvent* event) {
+    if (FPointerInside) {
+        FPointerInside = false;
+        CMMouseLeave(0);
+    }
+    QWidget::leaveEvent(event);
+}
+
+void TBoardHighlight::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        FPressed = true;
+    event->accept();
+}
+
+void TBoardHighlight::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return;
+    const bool clicked = FPressed && rect().contains(event->position().toPoint());
+    FPressed = false;
+    if (clicked)
+        Click();
+}
+
+void TBoardHighlight::CMMouseEnter(int wParam) {
+    if (FLit)
+        return;
+    FLit = true;
+    update();
+    if (FCreatePopup)
+        ShowPopup();
+    if (wParam == 1 || !OnBoardImage())
+        return;
+    for (const QPointer<TBoardHighlight>& circle : LinkedCircles())
+        if (circle)
+            circle->CMMouseEnter(1);
+}
+
+void TBoardHighlight::CMMouseLeave(int wParam) {
+    if (!FLit)
+        return;
+    if (FPopup && !FPinned) {
+        if (platform::PtInRect(FPopup->frameGeometry(), QCursor::pos())) {
+            FPopup->SetCloseOnLeave(true);
+            PinPopup();
+        } else {
+            FPopup->Close();
+        }
+    }
+    if (wParam == 1 || !OnBoardImage())
+        return;
+    for (const QPointer<TBoardHighlight>& circle : LinkedCircles())
+        if (circle)
+            circle->CMMouseLeave(1);
+}
+
+void TBoardHighlight::Click() {
+    if (FOnClick)
+        FOnClick(this);
+    PinPopup();
+}
+
+void TBoardHighlight::PinPopup() {
+    if (FPopup) {
+        FPinned = true;
+        SetEntryChecked(true);
+    }
+    if (!OnBoardImage())
+        return;
+    for (const QPointer<TBoardHighlight>& circle : LinkedCircles())
+        if (circle)
+            circle->PinAndFocus();
+}
+
+void TBoardHighlight::PinAndFocus() {
+    if (!FPopup)
+        return;
+    FPinned = true;
+    SetEntryChecked(true);
+    FPopup->SetFocus();
+}
+
+void TBoardHighlight::SetPopupActive(bool active) {
+    UpdatePopupActive(active, true);
+}
+
+void TBoardHighlight::UpdatePopupActive(bool active, bool linked) {
+    FPopupActive = active;
+    raise();
+    update();
+    if (!linked || !OnBoardImage())
+        return;
+    // Each linked circle handled goes to the end of the child list, so the index stays put
+    // for it and moves on only past the others.
+    const QObject* parent = parentWidget();
+    qsizetype index = 0;
+    for (qsizetype remaining = parent->children().size(); remaining > 0; --remaining) {
+        QObject* child = parent->children().value(index);
+        if (child != this && IsLinkedTo(child))
+            static_cast<TBoardHighlight*>(child)->UpdatePopupActive(active, false);
+        else
+            ++index;
+    }
+}
+
+void TBoardHighlight::Unlight() {
+    FLit = false;
+    update();
+}
+
+void TBoardHighlight::ShowPopup() {
+    if (FPopup) {
+        if (FPopup->isHidden())
+            FPinned = false;
+        FPopup->Show();
+        return;
+    }
+    // A window with this caption and kind's Tag is a linked circle's popup: it is shared.
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        if (window->windowTitle() == FPopupCaption && TagOf(window) == FHighlightType)
+            return;
+
+    auto* popup = new TPopupForm(this);
+    FPopup = popup;
+    FPinned = false;
+
+    TRadioPanel* panel = FRadioPanel;
+    int memoHeight = kDefaultMemoHeight;
+    QPoint panelPlace;
+    // Sizes here are client sizes: the frame belongs to the window manager.
+    if (panel != nullptr) {
+        memoHeight = panel->MemoHeight();
+        popup->SetOnActivate(panel->OnActivate());
+        popup->SetOnDeactivate(panel->OnDeactivate());
+        panelPlace = panel->pos();
+        popup->resize(panel->width(), panel->height() + memoHeight + kBelowPanel);
+        // A new parent hides a widget, so the panel is shown once it has moved in.
+        panel->setParent(popup);
+        panel->move(0, 0);
+        panel->setVisible(true);
+        platform::SetAnchors(panel, panel->FinalAnchors());
+        panel->SetInPopup();
+    } else {
+        popup->resize(kBareWidth, kBareHeight);
+    }
+    popup->setWindowTitle(FPopupCaption);
+    popup->resize(std::max(kMinimumWidth, popup->width()),
+                  std::max(kMinimumHeight, popup->height()));
+    popup->setMinimumSize(popup->size());
+    popup->SetTag(FHighlightType);
+
+    // The panel's place in the layout, moved as far as the board image has moved since its
+    // first paint; the layout's coordinates serve directly as screen coordinates.
+    const QWidget* parent = parentWidget();
+    QPoint place;
+    if (panel != nullptr && OnBoardImage()) {
+        const auto* board = static_cast<const TBoardImage*>(parent);
+        place = QPoint(board->x() - (board->InitialLeft() - panelPlace.x()),
+                       board->y() - (board->InitialTop() - panelPlace.y()));
+    } else if (parent != nullptr && panel != nullptr) {
+        place = parent->pos();
+    } else if (parent != nullptr) {
+        place = QPoint(parent->x(), parent->y() + parent->height() + kBelowParent);
+    }
+    popup->move(place);
+    popup->SetOnClose([this](QObject* sender) { PopupClose(sender); });
+    popup->CreateControls(memoHeight, panel != nullptr ? panel->Lines() : QStringList());
+    KeepOnScreen(popup);
+    popup->Show();
+    if (panel != nullptr)
+        panel->setFocus();
+    else if (auto* done = popup->findChild<QPushButton*>("DoneButton"))
+        done->setFocus();
+}
+
+void TBoardHighlight::PopupClose(QObject*) {
+    SetEntryChecked(false);
+    if (FPopup)
+        FPopup->SetCloseOnLeave(false);
+    Unlight();
+    if (!OnBoardImage())
+        return;
+    for (const QPointer<TBoardHighlight>& circle : LinkedCircles())
+        if (circle)
+            circle->Unlight();
+}
+
+void TBoardHighlight::DoneClick(QObject*) {
+    if (FPopup)
+        FPopup->Close();
+}
+
+QList<QMenu*> TBoardHighlight::KindMenus() const {
+    QList<QMenu*> menus;
+    if (!FMainMenu)
+        return menus;
+    const QString caption = MenuCaption(FHighlightType);
+    for (const QAction* item : FMainMenu->actions())
+        if (item->text() == caption && item->menu() != nullptr)
+            menus.append(item->menu());
+    return menus;
+}
+
+QAction* TBoardHighlight::CreateEntry(QObject* owner) {
+    auto* entry = new QAction(FTitle, owner);
+    entry->setObjectName(UniqueName(owner, FIdentName));
+    entry->setCheckable(true);
+    platform::SetMenuItemOnClick(entry, [circle = QPointer<TBoardHighlight>(this)](QObject* s) {
+        if (circle)
+            circle->MenuItemClick(s);
+    });
+    return entry;
+}
+
+void TBoardHighlight::RegisterMenuItem() {
+    if (!FMainMenu)
+        return;
+    // Top-level menus and entries belong to the main menu's owner, the main window.
+    QWidget* owner =
+        FMainMenu->parentWidget() != nullptr ? FMainMenu->parentWidget() : FMainMenu.data();
+    const QString caption = MenuCaption(FHighlightType);
+    for (const QAction* item : FMainMenu->actions()) {
+        if (item->text() != caption)
+            continue;
+        QMenu* menu = item->menu();
+        if (menu == nullptr)
+            return;
+        const QList<QAction*> entries = menu->actions();
+        const bool listed = std::any_of(entries.begin(), entries.end(), [&](const QAction* entry) {
+            return entry->text() == FTitle;
+        });
+        if (!listed && !FTitle.isEmpty())
+            menu->addAction(CreateEntry(owner));
+        return;
+    }
+
+    const KindMenu kind = KindMenuOf(FHighlightType);
+    auto* menu = new QMenu(caption, owner);
+    menu->setObjectName(UniqueName(owner, kind.stem));
+    QAction* before = nullptr;
+    for (QAction* item : FMainMenu->actions()) {
+        if (kind.before.contains(item->text())) {
+            before = item;
+            break;
+        }
+    }
+    if (before != nullptr)
+        FMainMenu->insertMenu(before, menu);
+    else
+        FMainMenu->addMenu(menu);
+    if (!FTitle.isEmpty())
+        menu->addAction(CreateEntry(owner));
+}
+
+void TBoardHighlight::SetEntryChecked(bool value) {
+    for (QMenu* menu : KindMenus()) {
+        for (QAction* entry : menu->actions()) {
+            if (entry->text() == FTitle) {
+                entry->setChecked(value);
+                return;
+            }
+        }
+    }
+}
+
+void TBoardHighlight::MenuItemClick(QObject* Sender) {
+    if (platform::IsClass(Sender, kMenuItemClass) && static_cast<QAction*>(Sender)->isChecked()) {
+        // The entry is checked, so the popup is pinned: choosing it closes the popup.
+        if (FPopup) {
+            FPopup->Close();
+            return;
+        }
+        if (!OnBoardImage())
+            return;
+        for (const QPointer<TBoardHighlight>& circle : LinkedCircles())
+            if (circle && circle->Popup() != nullptr)
+                circle->MenuItemClick(Sender);
+        return;
+    }
+    CMMouseEnter(0);
+    PinPopup();
+    CMMouseLeave(0);
+}
+
+void TBoardHighlight::NextClick(QObject*) {
+    Navigate(+1);
+}
+
+void TBoardHighlight::PreviousClick(QObject*) {
+    Navigate(-1);
+}
+
+void TBoardHighlight::Navigate(int step) {
+    for (QMenu* menu : KindMenus()) {
+        const QList<QAction*> entries = menu->actions();
+        const qsizetype count = entries.size();
+        for (qsizetype j = 0; j < count; ++j) {
+            if (entries[j]->text() != FTitle)
+                continue;
+            QAction* target = entries[(j + step + count) % count];
+            if (FPopup)
+                FPopup->Close();
+            // Not a menu item as Sender: the target's circle always opens and pins its popup.
+            platform::CallMenuItemOnClick(target, this);
+            return;
+        }
+    }
+}

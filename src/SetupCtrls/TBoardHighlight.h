@@ -1,0 +1,128 @@
+#pragma once
+
+#include "SetupCtrls/TPopupForm.h"
+#include "SetupCtrls/TRadioPanel.h"
+#include "SetupCtrls/TintEllipse.h"
+#include "platform/Events.h"
+
+#include <QImage>
+#include <QMenuBar>
+#include <QPointer>
+#include <QWidget>
+
+class QAction;
+class QMenu;
+
+// The kind of a highlight circle: its colour and the top-level menu of its entry.
+enum THighlightType : quint8 { htOptions, htSettings, htCalibration };
+
+// A tinted circle over one spot of the card photograph. Pointing at it lights it and opens
+// its popup window with the option panel; a click keeps the popup open. Circles with the same
+// title and kind on one board image are linked and act as one.
+class TBoardHighlight : public QWidget {
+    Q_OBJECT
+public:
+    explicit TBoardHighlight(QWidget* parent = nullptr);
+    ~TBoardHighlight() override;
+
+    bool CreatePopup() const { return FCreatePopup; }
+    void SetCreatePopup(bool value) { FCreatePopup = value; }
+    THighlightType HighlightType() const { return FHighlightType; }
+    void SetHighlightType(THighlightType value);
+    TRadioPanel* RadioPanel() const { return FRadioPanel; }
+    // Refused (the panel stays) when an unlinked circle on the same parent holds the panel.
+    void SetRadioPanel(TRadioPanel* panel);
+    const QString& Title() const { return FTitle; }
+    void SetTitle(const QString& title);
+    const TNotifyEvent& OnClick() const { return FOnClick; }
+    void SetOnClick(TNotifyEvent handler) { FOnClick = std::move(handler); }
+
+    // Stores a panel without any check.
+    void AssignRadioPanel(TRadioPanel* panel);
+
+    // Pointer entry and exit; wParam 1 marks a message forwarded from a linked circle.
+    void CMMouseEnter(int wParam);
+    void CMMouseLeave(int wParam);
+    void Click();
+    void PinPopup();
+    void PinAndFocus();
+    void SetPopupActive(bool active);
+    void UpdatePopupActive(bool active, bool linked);
+    void Unlight();
+
+    // The popup window.
+    void ShowPopup();
+    void PopupClose(QObject* Sender);
+    void DoneClick(QObject* Sender);
+
+    // The menu entry and the Previous/Next navigation.
+    void RegisterMenuItem();
+    void SetEntryChecked(bool value);
+    void MenuItemClick(QObject* Sender);
+    void NextClick(QObject* Sender);
+    void PreviousClick(QObject* Sender);
+
+    static QString RemoveAmpersands(QString text);
+    static QString MakeIdentifier(QString text);
+    static QString MenuCaption(THighlightType kind);
+
+    TColor HighlightColor() const { return FHighlightColor; }
+    float RestStrength() const { return FRestStrength; }
+    float BrightStrength() const { return FBrightStrength; }
+    float LitStrength() const { return FLitStrength; }
+    const QImage& RestImage() const { return FRestImage; }
+    const QImage& BrightImage() const { return FBrightImage; }
+    const QImage& LitImage() const { return FLitImage; }
+    bool Lit() const { return FLit; }
+    bool Pinned() const { return FPinned; }
+    bool PopupActive() const { return FPopupActive; }
+    bool ImagesBuilt() const { return FImagesBuilt; }
+    TPopupForm* Popup() const { return FPopup; }
+    QMenuBar* MainMenu() const { return FMainMenu; }
+    const QString& PopupCaption() const { return FPopupCaption; }
+    const QString& IdentName() const { return FIdentName; }
+    // The image that the circle shows in its present state.
+    const QImage& CurrentImage() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void FirstPaintSetup();
+    void BuildImages();
+    QImage Background() const;
+    bool OnBoardImage() const;
+    // The circles linked to this one (this one included), in the parent's child order.
+    QList<QPointer<TBoardHighlight>> LinkedCircles() const;
+    bool IsLinkedTo(const QObject* other) const;
+    QList<QMenu*> KindMenus() const;
+    QAction* CreateEntry(QObject* owner);
+    void Navigate(int step);
+
+    QImage FRestImage;
+    QImage FBrightImage;
+    QImage FLitImage;
+    float FRestStrength = 0;
+    float FBrightStrength = 0;
+    float FLitStrength = 0;
+    TColor FHighlightColor = 0;
+    THighlightType FHighlightType = htOptions;
+    bool FLit = false;
+    QPointer<TPopupForm> FPopup;
+    QString FTitle;
+    QString FPopupCaption;
+    QString FIdentName;
+    QPointer<QMenuBar> FMainMenu;
+    bool FImagesBuilt = false;
+    bool FCreatePopup = true;
+    bool FPinned = false;
+    QPointer<TRadioPanel> FRadioPanel;
+    bool FPopupActive = false;
+    TNotifyEvent FOnClick;
+    bool FPressed = false;
+    bool FPointerInside = false;
+};

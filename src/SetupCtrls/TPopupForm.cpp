@@ -1,0 +1,152 @@
+#include "SetupCtrls/TPopupForm.h"
+
+#include "SetupCtrls/TBoardHighlight.h"
+#include "platform/PtInRect.h"
+
+#include <QCloseEvent>
+#include <QCursor>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+
+namespace {
+
+constexpr int kFrameWatchMs = 50;
+// The bottom rows: buttons 25 high, 44 above the bottom edge, over a 19-pixel status bar.
+constexpr int kStatusHeight = 19;
+constexpr int kButtonsFromBottom = 44;
+constexpr int kButtonWidth = 58;
+constexpr int kButtonHeight = 25;
+constexpr int kMargin = 6;
+
+} // namespace
+
+TPopupForm::TPopupForm(TBoardHighlight* highlight)
+    : QWidget(highlight, Qt::Tool | Qt::WindowStaysOnTopHint), FHighlight(highlight) {
+    FFrameWatch.setInterval(kFrameWatchMs);
+    connect(&FFrameWatch, &QTimer::timeout, this, &TPopupForm::WatchFrame);
+}
+
+void TPopupForm::SetCloseOnLeave(bool value) {
+    FCloseOnLeave = value;
+    if (FCloseOnLeave)
+        FFrameWatch.start();
+    else
+        FFrameWatch.stop();
+}
+
+void TPopupForm::Close() {
+    if (FOnClose)
+        FOnClose(this);
+    hide();
+}
+
+void TPopupForm::Show() {
+    show();
+    raise();
+    activateWindow();
+}
+
+void TPopupForm::SetFocus() {
+    if (!isVisible())
+        return;
+    raise();
+    activateWindow();
+}
+
+void TPopupForm::CMMouseLeave() {
+    if (FCloseOnLeave && !platform::PtInRect(frameGeometry(), QCursor::pos()))
+        Close();
+}
+
+bool TPopupForm::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) {
+        const bool active = event->type() == QEvent::WindowActivate;
+        if (FHighlight != nullptr)
+            FHighlight->SetPopupActive(active);
+        const TNotifyEvent& handler = active ? FOnActivate : FOnDeactivate;
+        if (handler)
+            handler(this);
+    }
+    return QWidget::event(event);
+}
+
+void TPopupForm::closeEvent(QCloseEvent* event) {
+    // The close box and QWidget::close() take the same path as Close(); the window is kept.
+    event->ignore();
+    Close();
+}
+
+void TPopupForm::leaveEvent(QEvent* event) {
+    CMMouseLeave();
+    QWidget::leaveEvent(event);
+}
+
+void TPopupForm::WatchFrame() {
+    if (!FCloseOnLeave || !isVisible()) {
+        FFrameWatch.stop();
+        return;
+    }
+    CMMouseLeave();
+}
+
+void TPopupForm::Detach() {
+    FHighlight = nullptr;
+    FOnClose = nullptr;
+    FOnActivate = nullptr;
+    FOnDeactivate = nullptr;
+    FFrameWatch.stop();
+}
+
+void TPopupForm::CreateControls(int memoHeight, const QStringList& lines) {
+    using namespace platform;
+    const int cw = width();
+    const int ch = height();
+    PopupStatus = new QStatusBar(this);
+    PopupStatus->setObjectName("PopupStatus");
+    PopupStatus->setGeometry(0, ch - kStatusHeight, cw, kStatusHeight);
+    SetAnchors(PopupStatus, akLeft | akRight | akBottom);
+
+    const int buttonTop = ch - kButtonsFromBottom;
+    QPushButton* previous =
+        AddButton("PreviousButton", "Previous",
+                  QRect(kMargin, buttonTop, kButtonWidth, kButtonHeight), akLeft | akBottom);
+    QPushButton* next = AddButton(
+        "NextButton", "Next",
+        QRect((cw - kButtonWidth) / 2, buttonTop, kButtonWidth, kButtonHeight), TAnchors(akBottom));
+    QPushButton* done =
+        AddButton("DoneButton", "Done",
+                  QRect(cw - kButtonWidth - kMargin, buttonTop, kButtonWidth, kButtonHeight),
+                  akRight | akBottom);
+    connect(previous, &QPushButton::clicked, this, [this, previous] {
+        if (FHighlight != nullptr)
+            FHighlight->PreviousClick(previous);
+    });
+    connect(next, &QPushButton::clicked, this, [this, next] {
+        if (FHighlight != nullptr)
+            FHighlight->NextClick(next);
+    });
+    connect(done, &QPushButton::clicked, this, [this, done] {
+        if (FHighlight != nullptr)
+            FHighlight->DoneClick(done);
+    });
+
+    auto* memo = new QPlainTextEdit(this);
+    memo->setObjectName("StatusMemo");
+    memo->setGeometry(kMargin, done->y() - kMargin - memoHeight, cw - 2 * kMargin, memoHeight);
+    SetAnchors(memo, akLeft | akTop | akRight | akBottom);
+    memo->setReadOnly(true);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setPlainText(QString());
+    if (!lines.isEmpty())
+        memo->setPlainText(lines.join('\n'));
+}
+
+QPushButton* TPopupForm::AddButton(const char* name, const QString& caption, const QRect& bounds,
+                                   platform::TAnchors anchors) {
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(name);
+    button->setGeometry(bounds);
+    platform::SetAnchors(button, anchors);
+    return button;
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/Anchors.h"
+#include "platform/Events.h"
+
+#include <QTimer>
+#include <QWidget>
+
+class QPushButton;
+class QStatusBar;
+class TBoardHighlight;
+
+// The small stay-on-top tool window that a highlight circle shows: it hosts the circle's
+// option panel above a description memo, the Previous, Next and Done buttons and a status bar.
+// Closing it only hides it.
+class TPopupForm : public QWidget {
+    Q_OBJECT
+    // Every window may carry a Tag; a popup's is the ordinal of its circle's kind.
+    Q_PROPERTY(int Tag READ Tag WRITE SetTag)
+public:
+    // The popup is a window of its own, yet a child of the circle, which destroys it.
+    explicit TPopupForm(TBoardHighlight* highlight);
+
+    int Tag() const { return FTag; }
+    void SetTag(int tag) { FTag = tag; }
+    TBoardHighlight* Highlight() const { return FHighlight; }
+    bool CloseOnLeave() const { return FCloseOnLeave; }
+    void SetCloseOnLeave(bool value);
+
+    const TNotifyEvent& OnClose() const { return FOnClose; }
+    void SetOnClose(TNotifyEvent handler) { FOnClose = std::move(handler); }
+    const TNotifyEvent& OnActivate() const { return FOnActivate; }
+    void SetOnActivate(TNotifyEvent handler) { FOnActivate = std::move(handler); }
+    const TNotifyEvent& OnDeactivate() const { return FOnDeactivate; }
+    void SetOnDeactivate(TNotifyEvent handler) { FOnDeactivate = std::move(handler); }
+
+    // Builds the status bar, the three buttons and the description memo for the present
+    // client size, in tab order; the buttons run the circle's handlers.
+    void CreateControls(int memoHeight, const QStringList& lines);
+    // The circle is going away: from now on the window reports nothing to it.
+    void Detach();
+
+    // Runs OnClose, then hides the window; a hidden window still runs OnClose.
+    void Close();
+    // Makes the window visible, brings it to the front and activates it.
+    void Show();
+    // Activates the window and gives its focus control the input focus.
+    void SetFocus();
+    // Reacts to the pointer leaving the window: closes it when the cursor is outside the
+    // outer rectangle and the window is to close on leave.
+    void CMMouseLeave();
+
+    QStatusBar* PopupStatus = nullptr;
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    void WatchFrame();
+
+    QPushButton* AddButton(const char* name, const QString& caption, const QRect& bounds,
+                           platform::TAnchors anchors);
+
+    TBoardHighlight* FHighlight;
+    bool FCloseOnLeave = false;
+    int FTag = 0;
+    TNotifyEvent FOnClose;
+    TNotifyEvent FOnActivate;
+    TNotifyEvent FOnDeactivate;
+    // The window manager's frame is not ours: no leave event comes when the pointer leaves
+    // it, so the cursor is watched while the window is to close on leave.
+    QTimer FFrameWatch;
+};

@@ -1,0 +1,178 @@
+#include "SetupCtrls/TBoardHighlight.h"
+#include "SetupCtrls/TBoardImage.h"
+#include "SetupCtrls/TPopupForm.h"
+#include "SetupCtrls/TRadioPanel.h"
+#include "app/TMainForm.h"
+#include "common/TestSupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class MainFormHighlightsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(QApplication::topLevelWidgets().isEmpty()) << "a window was left behind";
+        Form = new TMainForm;
+        Form->showMaximized();
+        Circles = {Form->TermOutHighlight, Form->ComHighlight, Form->TermInHighlight,
+                   Form->ClockHighlight};
+        ASSERT_TRUE(testsupport::WaitUntil([this] {
+            return std::all_of(Circles.begin(), Circles.end(),
+                               [](const TBoardHighlight* c) { return c->ImagesBuilt(); });
+        })) << "the circles did not paint";
+    }
+
+    void TearDown() override { testsupport::DeleteAllTopLevelWidgets(); }
+
+    void BoardStart() {
+        QEvent start(TBoardImage::WM_BOARDSTART);
+        QCoreApplication::sendEvent(Form->BoardImage1, &start);
+    }
+
+    TBoardHighlight* OpenCircle() const {
+        for (TBoardHighlight* circle : Circles)
+            if (circle->Popup() != nullptr && circle->Popup()->isVisible())
+                return circle;
+        return nullptr;
+    }
+
+    TMainForm* Form = nullptr;
+    QList<TBoardHighlight*> Circles;
+};
+
+TEST_F(MainFormHighlightsTest, FirstPaintsAddTheSettingsMenuBeforeHelp) {
+    QStringList bar;
+    for (const QAction* item : Form->MainMenu1->actions())
+        bar << item->text() + "=" + item->menu()->objectName();
+    EXPECT_EQ(bar.join(' ').toStdString(), "&File=File1 &Settings=Settings1 &Help=Help1");
+
+    QStringList entries;
+    for (const QAction* entry : Form->MainMenu1->actions().at(1)->menu()->actions())
+        entries << entry->text() + "=" + entry->objectName();
+    EXPECT_EQ(entries.join(' ').toStdString(),
+              "&Output Termination=OutputTermination1 "
+              "Communication &Protocol=CommunicationProtocol1 "
+              "&Input Termination=InputTermination1 &Clock Speed=ClockSpeed1");
+}
+
+struct PopupCase {
+    const char* circle;
+    const char* panel;
+    const char* caption;
+    QSize client;
+    QPoint layoutPlace; // the panel's place in the layout
+};
+
+void PrintTo(const PopupCase& c, std::ostream* out) {
+    *out << c.circle;
+}
+
+class MainFormPopupTest : public MainFormHighlightsTest,
+                          public ::testing::WithParamInterface<PopupCase> {};
+
+TEST_P(MainFormPopupTest, HostsItsPanelAtTheLayoutSize) {
+    if (Form->LayoutScale() != 1.0)
+        GTEST_SKIP() << "the layout is scaled on this display";
+    const PopupCase& c = GetParam();
+    auto* circle = Form->findChild<TBoardHighlight*>(c.circle);
+    auto* panel = Form->findChild<TRadioPanel*>(c.panel);
+    ASSERT_NE(circle, nullptr);
+    EXPECT_FALSE(panel->isVisible());
+    circle->CMMouseEnter(0);
+    TPopupForm* popup = circle->Popup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->windowTitle().toStdString(), c.caption);
+    EXPECT_EQ(popup->size(), c.client);
+    EXPECT_EQ(panel->parentWidget(), popup);
+    EXPECT_TRUE(panel->isVisible());
+
+    // The panel's layout place, moved as the board image has moved, kept on the screen.
+    const TBoardImage* board = Form->BoardImage1;
+    QPoint expected(board->x() - board->InitialLeft() + c.layoutPlace.x(),
+                    board->y() - board->InitialTop() + c.layoutPlace.y());
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    expected.setX(std::clamp(expected.x(), 0, screen.width() - c.client.width()));
+    expected.setY(std::clamp(expected.y(), 0, screen.height() - c.client.height()));
+    EXPECT_EQ(popup->pos(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Circles, MainFormPopupTest,
+    ::testing::Values(
+        PopupCase{"TermOutHighlight", "TermoutPanel", "Output Termination", {225, 174}, {9, 104}},
+        PopupCase{"ComHighlight", "ComPanel", "Communication Protocol", {204, 177}, {237, 102}},
+        PopupCase{
+            "TermInHighlight", "TerminateInPanel", "Input Termination", {227, 175}, {442, 102}},
+        PopupCase{"ClockHighlight", "ClockPanel", "Clock Speed", {204, 177}, {677, 102}}),
+    [](const ::testing::TestParamInfo<PopupCase>& info) { return std::string(info.param.circle); });
+
+TEST_F(MainFormHighlightsTest, BoardStartOpensTheOutputTerminationPopupPinned) {
+    ASSERT_EQ(Form->BoardImage1->First(), Form->TermOutHighlight);
+    for (int round = 1; round <= 2; ++round) {
+        BoardStart();
+        TBoardHighlight* circle = Form->TermOutHighlight;
+        ASSERT_NE(circle->Popup(), nullptr);
+        EXPECT_TRUE(circle->Popup()->isVisible()) << "round " << round;
+        EXPECT_TRUE(circle->Lit()) << "round " << round;
+        EXPECT_TRUE(circle->Pinned()) << "round " << round;
+        EXPECT_TRUE(Form->findChild<QAction*>("OutputTermination1")->isChecked());
+        EXPECT_EQ(Form->TermoutPanel->parentWidget(), circle->Popup());
+        EXPECT_EQ(OpenCircle(), circle);
+    }
+}
+
+TEST_F(MainFormHighlightsTest, PreviousAndNextWalkTheMenuAndWrap) {
+    BoardStart();
+    const auto click = [this](const char* button) {
+        TBoardHighlight* open = OpenCircle();
+        ASSERT_NE(open, nullptr);
+        QTest::mouseClick(open->Popup()->findChild<QPushButton*>(button), Qt::LeftButton);
+    };
+    click("PreviousButton");
+    EXPECT_EQ(OpenCircle(), Form->ClockHighlight) << "Previous on the first goes to the last";
+    EXPECT_TRUE(Form->ClockHighlight->Pinned());
+    EXPECT_FALSE(Form->TermOutHighlight->Lit());
+    click("NextButton");
+    EXPECT_EQ(OpenCircle(), Form->TermOutHighlight) << "Next on the last goes to the first";
+    click("NextButton");
+    EXPECT_EQ(OpenCircle(), Form->ComHighlight);
+    click("NextButton");
+    EXPECT_EQ(OpenCircle(), Form->TermInHighlight);
+    EXPECT_TRUE(Form->findChild<QAction*>("InputTermination1")->isChecked());
+    EXPECT_FALSE(Form->findChild<QAction*>("CommunicationProtocol1")->isChecked());
+}
+
+TEST_F(MainFormHighlightsTest, SettingsEntryTogglesItsPopup) {
+    QAction* entry = Form->findChild<QAction*>("ClockSpeed1");
+    ASSERT_NE(entry, nullptr);
+    entry->trigger();
+    EXPECT_EQ(OpenCircle(), Form->ClockHighlight);
+    EXPECT_TRUE(entry->isChecked());
+    entry->trigger();
+    EXPECT_EQ(OpenCircle(), nullptr);
+    EXPECT_FALSE(entry->isChecked());
+    EXPECT_FALSE(Form->ClockHighlight->Lit());
+}
+
+TEST_F(MainFormHighlightsTest, PanelsNeverShowOnTheMainWindow) {
+    const QList<TRadioPanel*> panels = {Form->ComPanel, Form->ClockPanel, Form->TerminateInPanel,
+                                        Form->TermoutPanel};
+    for (const TRadioPanel* panel : panels)
+        EXPECT_FALSE(panel->isVisible()) << panel->objectName().toStdString();
+    for (TBoardHighlight* circle : Circles)
+        circle->CMMouseEnter(0);
+    for (const TRadioPanel* panel : panels) {
+        EXPECT_NE(panel->window(), Form) << panel->objectName().toStdString();
+        EXPECT_TRUE(panel->isVisible()) << panel->objectName().toStdString();
+    }
+}
+
+} // namespace

@@ -1,0 +1,207 @@
+#include "BoardFixture.h"
+
+#include <QStatusBar>
+
+namespace {
+
+class PopupFormTest : public BoardFixture {};
+
+TEST_F(PopupFormTest, HostsThePanelAboveMemoButtonsAndStatusBar) {
+    AlphaPanel->SetFinalAnchors(platform::akLeft | platform::akTop | platform::akRight);
+    ShowForm();
+    MoveTo(Alpha);
+    TPopupForm* popup = Alpha->Popup();
+    ASSERT_NE(popup, nullptr);
+
+    // Client 200 x (60 + 58 + 51); the smallest size is the size at creation.
+    EXPECT_EQ(popup->size(), QSize(200, 169));
+    EXPECT_EQ(popup->minimumSize(), QSize(200, 169));
+    EXPECT_EQ(popup->windowTitle(), "Alpha");
+    EXPECT_EQ(popup->Tag(), 1);
+    EXPECT_TRUE(popup->windowFlags().testFlag(Qt::Tool));
+    EXPECT_TRUE(popup->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(popup->parent(), Alpha);
+
+    EXPECT_EQ(AlphaPanel->parentWidget(), popup);
+    EXPECT_EQ(AlphaPanel->geometry(), QRect(0, 0, 200, 60));
+    EXPECT_TRUE(AlphaPanel->isVisible());
+    EXPECT_TRUE(AlphaPanel->InPopup());
+    EXPECT_EQ(platform::GetAnchors(AlphaPanel), AlphaPanel->FinalAnchors());
+
+    QStatusBar* status = popup->findChild<QStatusBar*>("PopupStatus");
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(popup->PopupStatus, status);
+    EXPECT_EQ(status->geometry(), QRect(0, 150, 200, 19));
+    struct ButtonCase {
+        const char* name;
+        const char* caption;
+        QRect bounds;
+    };
+    for (const ButtonCase& b : {ButtonCase{"PreviousButton", "Previous", {6, 125, 58, 25}},
+                                ButtonCase{"NextButton", "Next", {71, 125, 58, 25}},
+                                ButtonCase{"DoneButton", "Done", {136, 125, 58, 25}}}) {
+        const QPushButton* button = popup->findChild<QPushButton*>(b.name);
+        ASSERT_NE(button, nullptr) << b.name;
+        EXPECT_EQ(button->text(), b.caption);
+        EXPECT_EQ(button->geometry(), b.bounds) << b.name;
+    }
+    const auto* memo = popup->findChild<QPlainTextEdit*>("StatusMemo");
+    ASSERT_NE(memo, nullptr);
+    EXPECT_EQ(memo->geometry(), QRect(6, 61, 188, 58));
+    EXPECT_TRUE(memo->isReadOnly());
+    EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(memo->toPlainText(), "Alpha text");
+
+    // Tab order: the order in which the controls joined the popup.
+    QStringList chain;
+    for (QWidget* w = popup->nextInFocusChain(); w != popup; w = w->nextInFocusChain())
+        if (w->parentWidget() == popup)
+            chain << w->objectName();
+    EXPECT_EQ(chain.join(' '), "AlphaPanel PopupStatus PreviousButton NextButton DoneButton "
+                               "StatusMemo");
+    EXPECT_EQ(popup->focusWidget(), AlphaPanel);
+}
+
+TEST_F(PopupFormTest, EnlargedPopupKeepsItsRowsAtTheEdges) {
+    AlphaPanel->SetFinalAnchors(platform::akLeft | platform::akTop | platform::akRight);
+    ShowForm();
+    Alpha->CMMouseEnter(0);
+    TPopupForm* popup = Alpha->Popup();
+    popup->resize(260, 209);
+    ASSERT_TRUE(testsupport::WaitUntil([popup] { return popup->size() == QSize(260, 209); }));
+    EXPECT_EQ(AlphaPanel->geometry(), QRect(0, 0, 260, 60));
+    EXPECT_EQ(popup->findChild<QStatusBar*>("PopupStatus")->geometry(), QRect(0, 190, 260, 19));
+    EXPECT_EQ(popup->findChild<QPushButton*>("PreviousButton")->geometry(), QRect(6, 165, 58, 25));
+    EXPECT_EQ(popup->findChild<QPushButton*>("NextButton")->geometry(), QRect(101, 165, 58, 25));
+    EXPECT_EQ(popup->findChild<QPushButton*>("DoneButton")->geometry(), QRect(196, 165, 58, 25));
+    EXPECT_EQ(popup->findChild<QPlainTextEdit*>("StatusMemo")->geometry(), QRect(6, 61, 248, 98));
+}
+
+TEST_F(PopupFormTest, SmallPanelGetsTheSmallestPopupAndATallMemo) {
+    BetaPanel->resize(120, 20);
+    BetaPanel->SetMemoHeight(80);
+    ShowForm();
+    Beta->CMMouseEnter(0);
+    TPopupForm* popup = Beta->Popup();
+    // 120 x (20 + 80 + 51) grows to the smallest popup, 194 wide.
+    EXPECT_EQ(popup->size(), QSize(194, 151));
+    EXPECT_EQ(popup->minimumSize(), QSize(194, 151));
+    EXPECT_EQ(popup->findChild<QPlainTextEdit*>("StatusMemo")->geometry(), QRect(6, 21, 182, 80));
+}
+
+struct PlaceCase {
+    const char* name;
+    QPoint panel;
+    QPoint boardShift;
+    QPoint expected;
+};
+
+void PrintTo(const PlaceCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class PopupPlacementTest : public BoardFixture, public ::testing::WithParamInterface<PlaceCase> {};
+
+TEST_P(PopupPlacementTest, FollowsTheBoardAndStaysOnTheScreen) {
+    const PlaceCase& c = GetParam();
+    BetaPanel->move(c.panel);
+    ShowForm();
+    // The board moves away from the place it had at its first paint.
+    Board->move(Board->pos() + c.boardShift);
+    ASSERT_EQ(Board->InitialLeft(), 20);
+    Beta->CMMouseEnter(0);
+    ASSERT_NE(Beta->Popup(), nullptr);
+    EXPECT_EQ(Beta->Popup()->pos(), c.expected);
+}
+
+// The offscreen screen is 800 x 800; the popup is 200 x 169.
+INSTANTIATE_TEST_SUITE_P(
+    Places, PopupPlacementTest,
+    ::testing::Values(PlaceCase{"AtThePanelsLayoutPlace", {420, 300}, {0, 0}, {420, 300}},
+                      PlaceCase{"MovedWithTheBoard", {420, 300}, {15, -7}, {435, 293}},
+                      PlaceCase{"PastRightAndBottomEdges", {700, 700}, {0, 0}, {600, 631}},
+                      PlaceCase{"NegativeMovedToZero", {-50, -30}, {0, 0}, {0, 0}},
+                      PlaceCase{"ShiftedPastTheEdge", {590, 300}, {20, 0}, {600, 300}}),
+    [](const ::testing::TestParamInfo<PlaceCase>& info) { return std::string(info.param.name); });
+
+TEST_F(PopupFormTest, ShownAgainWhereTheUserLeftIt) {
+    ShowForm();
+    Beta->CMMouseEnter(0);
+    TPopupForm* popup = Beta->Popup();
+    popup->move(900, -40);
+    ASSERT_TRUE(testsupport::WaitUntil([popup] { return popup->pos() == QPoint(900, -40); }));
+    popup->Close();
+    ASSERT_FALSE(popup->isVisible());
+    Beta->CMMouseEnter(0);
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->pos(), QPoint(900, -40));
+    EXPECT_EQ(Beta->Popup(), popup);
+}
+
+TEST_F(PopupFormTest, AWindowWithTheSameCaptionAndTagBlocksThePopup) {
+    ShowForm();
+    auto* stranger = new QWidget; // hidden windows count as well
+    stranger->setWindowTitle("Beta");
+    stranger->setProperty("Tag", 1);
+    Beta->CMMouseEnter(0);
+    EXPECT_EQ(Beta->Popup(), nullptr);
+    EXPECT_TRUE(Beta->Lit());
+
+    // Another kind's Tag does not count.
+    Beta->Unlight();
+    stranger->setProperty("Tag", 0);
+    Beta->CMMouseEnter(0);
+    EXPECT_NE(Beta->Popup(), nullptr);
+}
+
+TEST_F(PopupFormTest, ClosingAHiddenPopupStillRunsItsCloseHandler) {
+    ShowForm();
+    Entry("&Alpha")->trigger();
+    TPopupForm* popup = Alpha->Popup();
+    ASSERT_TRUE(Entry("&Alpha")->isChecked());
+    popup->close();
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_FALSE(Entry("&Alpha")->isChecked());
+    EXPECT_FALSE(Alpha->Lit());
+
+    Alpha->CMMouseEnter(0);
+    popup->hide();
+    Entry("&Alpha")->setChecked(true);
+    popup->close();
+    EXPECT_FALSE(Entry("&Alpha")->isChecked());
+    EXPECT_FALSE(Alpha->Lit());
+    EXPECT_EQ(Alpha->Popup(), popup) << "closing hides, never deletes";
+}
+
+TEST_F(PopupFormTest, ActivationDrivesTheLookAndThePanelsHandlers) {
+    QList<QObject*> activated;
+    QList<QObject*> deactivated;
+    LinkedPanel->SetOnActivate([&](QObject* sender) { activated << sender; });
+    LinkedPanel->SetOnDeactivate([&](QObject* sender) { deactivated << sender; });
+    ShowForm();
+    Linked1->CMMouseEnter(0);
+    TPopupForm* popup = Linked1->Popup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(testsupport::WaitUntil([popup] { return popup->isActiveWindow(); }));
+    EXPECT_TRUE(Linked1->PopupActive());
+    EXPECT_TRUE(Linked2->PopupActive());
+    EXPECT_EQ(&Linked2->CurrentImage(), &Linked2->BrightImage());
+    ASSERT_FALSE(activated.isEmpty());
+    EXPECT_EQ(activated.last(), popup);
+
+    Form->activateWindow();
+    ASSERT_TRUE(testsupport::WaitUntil([popup] { return !popup->isActiveWindow(); }));
+    EXPECT_FALSE(Linked1->PopupActive());
+    EXPECT_EQ(&Linked2->CurrentImage(), &Linked2->LitImage());
+    ASSERT_FALSE(deactivated.isEmpty());
+    EXPECT_EQ(deactivated.last(), popup);
+
+    // Closing hides the popup: unlit and inactive, the circles rest.
+    popup->activateWindow();
+    ASSERT_TRUE(testsupport::WaitUntil([popup] { return popup->isActiveWindow(); }));
+    popup->Close();
+    ASSERT_TRUE(testsupport::WaitUntil([this] { return !Linked2->PopupActive(); }));
+    EXPECT_EQ(&Linked2->CurrentImage(), &Linked2->RestImage());
+}
+
+} // namespace
