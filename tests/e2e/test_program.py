@@ -28,6 +28,14 @@ class ProgramTest(unittest.TestCase):
         return self.desktop.wait_for(
             lambda: self.desktop.geometry(self.main)[2] == width, "the main window maximised")
 
+    def wait_until_settled(self):
+        """Maximised, and the help window that opens by itself has opened and taken focus."""
+        self.wait_until_maximised()
+        self.desktop.wait_for_window("Instructions for Settings utility")
+        self.desktop.xdotool("windowactivate", "--sync", self.main)
+        self.desktop.wait_for(lambda: self.desktop.active_window_title() == "Setup",
+                              "the main window active")
+
     def test_starts_maximised_with_the_photograph_centred(self):
         self.wait_until_maximised()
         # The photograph lies on white and its centre column is not white.
@@ -38,16 +46,14 @@ class ProgramTest(unittest.TestCase):
         self.assertEqual(self.desktop.pixel(x + 5, y + h - 5), (255, 255, 255))
 
     def test_file_exit_ends_the_program_with_exit_code_zero(self):
-        self.wait_until_maximised()
-        self.desktop.xdotool("windowactivate", "--sync", self.main)
+        self.wait_until_settled()
         self.desktop.key("alt+f")
         self.desktop.key("e")
         self.assertEqual(self.desktop.exit_code(), 0)
 
     def test_close_box_ends_the_program_with_exit_code_zero(self):
-        self.wait_until_maximised()
+        self.wait_until_settled()
         # Alt+F4 makes openbox send the same close request as the title bar's close box.
-        self.desktop.xdotool("windowactivate", "--sync", self.main)
         self.desktop.key("alt+F4")
         self.assertEqual(self.desktop.exit_code(), 0)
 
