@@ -76,9 +76,16 @@ class Desktop:
 
     def geometry(self, window):
         """Client-area geometry (x, y, width, height) of a window on the screen."""
-        out = self.xdotool("getwindowgeometry", "--shell", window)
-        values = dict(line.split("=") for line in out.splitlines() if "=" in line)
-        return (int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"]))
+        # xdotool's getwindowgeometry counts a reparented window's offset in its frame twice;
+        # xwininfo reports the absolute position.
+        out = subprocess.run(["xwininfo", "-id", str(window)], env=self.env,
+                             capture_output=True, text=True).stdout
+        values = {}
+        for line in out.splitlines():
+            key, _, value = line.strip().partition(":")
+            values[key] = value.strip()
+        return (int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]),
+                int(values["Width"]), int(values["Height"]))
 
     def move_pointer(self, x, y):
         self.xdotool("mousemove", "--sync", x, y)
