@@ -10,6 +10,10 @@ if [[ -n "${DISPLAY:-}" ]]; then
     exec "$program"
 fi
 mkdir -p shots
+if [[ -z "${XDG_RUNTIME_DIR:-}" ]]; then
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    export XDG_RUNTIME_DIR
+fi
 shot="$PWD/shots/settings.png"
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     openbox >/dev/null 2>&1 &
