@@ -1,5 +1,6 @@
 #include "SetupCtrls/TBoardHighlight.h"
 
+#include "SetupCtrls/TAccessibleFactory.h"
 #include "SetupCtrls/TBoardImage.h"
 #include "SetupCtrls/TPopupForm.h"
 #include "SetupCtrls/TRadioPanel.h"
@@ -8,6 +9,7 @@
 #include "platform/MenuItems.h"
 #include "platform/PtInRect.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
@@ -152,6 +154,7 @@ void KeepOnScreen(QWidget* popup) {
 } // namespace
 
 TBoardHighlight::TBoardHighlight(QWidget* parent) : QWidget(parent) {
+    TAccessibleFactory::Install();
     resize(kDefaultSize, kDefaultSize);
     SetHighlightType(htSettings);
 }
@@ -182,6 +185,8 @@ void TBoardHighlight::SetTitle(const QString& title) {
     FTitle = title;
     FPopupCaption = RemoveAmpersands(title);
     FIdentName = MakeIdentifier(title);
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
 }
 
 void TBoardHighlight::SetRadioPanel(TRadioPanel* panel) {
@@ -355,6 +360,7 @@ void TBoardHighlight::CMMouseEnter(int wParam) {
     update();
     if (FCreatePopup)
         ShowPopup();
+    AnnouncePopupState();
     if (wParam == 1 || !OnBoardImage())
         return;
     for (const QPointer<TBoardHighlight>& circle : LinkedCircles())
@@ -430,8 +436,23 @@ void TBoardHighlight::UpdatePopupActive(bool active, bool linked) {
 }
 
 void TBoardHighlight::Unlight() {
+    const bool wasOpen = PopupOpen();
     FLit = false;
     update();
+    if (wasOpen)
+        AnnouncePopupState();
+}
+
+void TBoardHighlight::AnnouncePopupState() {
+    if (!FCreatePopup)
+        return;
+    QAccessible::State changed;
+    changed.expanded = true;
+    changed.collapsed = true;
+    QAccessibleStateChangeEvent stateEvent(this, changed);
+    QAccessible::updateAccessibility(&stateEvent);
+    QAccessibleEvent described(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&described);
 }
 
 void TBoardHighlight::ShowPopup() {

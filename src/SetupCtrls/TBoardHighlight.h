@@ -77,6 +77,8 @@ public:
     bool Pinned() const { return FPinned; }
     bool PopupActive() const { return FPopupActive; }
     bool ImagesBuilt() const { return FImagesBuilt; }
+    // The circle's popup (its own or a linked circle's) is open: the circle is lit while it is.
+    bool PopupOpen() const { return FCreatePopup && FLit; }
     TPopupForm* Popup() const { return FPopup; }
     QMenuBar* MainMenu() const { return FMainMenu; }
     const QString& PopupCaption() const { return FPopupCaption; }
@@ -102,6 +104,8 @@ private:
     QList<QMenu*> KindMenus() const;
     QAction* CreateEntry(QObject* owner);
     void Navigate(int step);
+    // Tells assistive technology that the popup opened or closed.
+    void AnnouncePopupState();
 
     QImage FRestImage;
     QImage FBrightImage;

@@ -1,8 +1,10 @@
 #include "SetupCtrls/TJumperBase.h"
 
+#include "SetupCtrls/TAccessibleFactory.h"
 #include "SetupCtrls/TRadioPanel.h"
 #include "platform/ClassName.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -17,7 +19,25 @@ const QColor kMaroon(0x80, 0x00, 0x00);
 
 TJumperBase::TJumperBase(QWidget* parent, QSize size)
     : QWidget(parent), FBaseColor(kGray), FJumperColor(kMaroon), FPinColor(kYellow) {
+    TAccessibleFactory::Install();
     resize(size);
+}
+
+QString TJumperBase::StateDescription() const {
+    const QString choice = FOnDescribe ? FOnDescribe(const_cast<TJumperBase*>(this)) : QString();
+    return choice.isEmpty() ? ShuntText() : ShuntText() + QStringLiteral(", ") + choice;
+}
+
+void TJumperBase::ShuntMoved() {
+    update();
+    if (Toggles()) {
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent stateEvent(this, changed);
+        QAccessible::updateAccessibility(&stateEvent);
+    }
+    QAccessibleEvent described(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&described);
 }
 
 void TJumperBase::SetColorField(QColor& field, const QColor& value) {
@@ -71,7 +91,8 @@ void TJumperBase::paintEvent(QPaintEvent*) {
 void TJumperBase::ComposeWorkBitmap() {
     TJumperPainter::ComposeUpright(
         FWorkBitmap, TJumperPainter::WorkSize(FOrientation, size()), BackgroundColor(),
-        [this](platform::Canvas& canvas, int w, int h) { DrawBody(canvas, w, h); });
+        [this](platform::Canvas& canvas, int w, int h) { DrawBody(canvas, w, h); },
+        devicePixelRatioF());
 }
 
 void TJumperBase::TurnIntoFinalBitmap() {

@@ -5,7 +5,11 @@
 #include "platform/Events.h"
 
 #include <QImage>
+#include <QString>
 #include <QWidget>
+
+// Asks the owner for a text about the sender.
+using TDescribeEvent = std::function<QString(QObject* Sender)>;
 
 // What the two- and three-pin jumper drawings share: colours, orientation, the off-screen drawing
 // pipeline with its turn and its deferred size swap, and the click rule.
@@ -26,6 +30,18 @@ public:
     // Fired at the end of every click, after the drawing's state has moved.
     const TNotifyEvent& OnClick() const { return FOnClick; }
     void SetOnClick(TNotifyEvent handler) { FOnClick = std::move(handler); }
+    // Names the choice of the owner's list that the shunt's present place stands for (empty
+    // for none); screen readers hear it with the shunt's place.
+    const TDescribeEvent& OnDescribe() const { return FOnDescribe; }
+    void SetOnDescribe(TDescribeEvent handler) { FOnDescribe = std::move(handler); }
+
+    // The shunt's place in words, followed by the owner's choice for it:
+    // "shunt on left pair, RS-485".
+    QString StateDescription() const;
+    virtual QString ShuntText() const = 0;
+    virtual bool ShuntOn() const = 0;
+    // A jumper that is only on or off, like a check box.
+    virtual bool Toggles() const { return false; }
 
     // The colour under the drawing: a radio panel parent's colour, otherwise button face.
     QColor BackgroundColor() const;
@@ -43,6 +59,8 @@ protected:
     // A completed left click. Subclasses move their state first, then call this to fire OnClick.
     virtual void Click();
     TJumperColors Colors() const;
+    // The shunt moved: repaint and tell assistive technology.
+    void ShuntMoved();
 
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -66,5 +84,6 @@ private:
     QColor FPinColor;
     platform::TBorderStyle FBorderStyle = platform::bsSingle;
     TNotifyEvent FOnClick;
+    TDescribeEvent FOnDescribe;
     bool FLeftPressed = false;
 };

@@ -31,10 +31,12 @@ QSize TJumperPainter::WorkSize(TOrientationType orientation, QSize controlSize) 
 }
 
 void TJumperPainter::ComposeUpright(QImage& work, QSize size, const QColor& background,
-                                    const Body& body) {
-    if (work.size() != size || work.format() != QImage::Format_RGB32)
-        work = QImage(size, QImage::Format_RGB32);
-    Canvas canvas(work);
+                                    const Body& body, qreal ratio) {
+    const QSize deviceSize = ratio == 1.0 ? size : (QSizeF(size) * ratio).toSize();
+    if (work.size() != deviceSize || work.format() != QImage::Format_RGB32)
+        work = QImage(deviceSize, QImage::Format_RGB32);
+    work.setDevicePixelRatio(ratio);
+    Canvas canvas(work, ratio);
     const platform::TPen savedPen = canvas.Pen();
     const platform::TBrush savedBrush = canvas.Brush();
     canvas.SetPen({background, psSolid});
@@ -55,6 +57,7 @@ void TJumperPainter::Turn(const QImage& work, TOrientationType orientation, QIma
     const QSize size = Sideways(orientation) ? QSize(h, w) : QSize(w, h);
     if (turned.size() != size || turned.format() != QImage::Format_RGB32)
         turned = QImage(size, QImage::Format_RGB32);
+    turned.setDevicePixelRatio(work.devicePixelRatio());
     for (int i = 0; i < w; ++i) {
         for (int j = 0; j < h; ++j) {
             const QRgb pixel = work.pixel(i, j);
@@ -76,10 +79,10 @@ void TJumperPainter::Turn(const QImage& work, TOrientationType orientation, QIma
 }
 
 QImage TJumperPainter::Render(TOrientationType orientation, QSize controlSize,
-                              const QColor& background, const Body& body) {
+                              const QColor& background, const Body& body, qreal ratio) {
     QImage work;
     QImage turned;
-    ComposeUpright(work, WorkSize(orientation, controlSize), background, body);
+    ComposeUpright(work, WorkSize(orientation, controlSize), background, body, ratio);
     Turn(work, orientation, turned);
     return turned;
 }

@@ -38,14 +38,16 @@ public:
         return orientation == otLeft || orientation == otRight;
     }
 
-    // Fills work with the background and draws the body on it, upright, at the given size.
-    static void ComposeUpright(QImage& work, QSize size, const QColor& background,
-                               const Body& body);
+    // Fills work with the background and draws the body on it, upright, at the given logical
+    // size. On a high-density screen (ratio above 1) work holds ratio times as many pixels
+    // each way and the body's shapes are drawn at that resolution.
+    static void ComposeUpright(QImage& work, QSize size, const QColor& background, const Body& body,
+                               qreal ratio = 1.0);
     // Turns the upright drawing so that its top edge points where orientation says.
     static void Turn(const QImage& work, TOrientationType orientation, QImage& turned);
     // Both steps at once, for a control of the given size.
     static QImage Render(TOrientationType orientation, QSize controlSize, const QColor& background,
-                         const Body& body);
+                         const Body& body, qreal ratio = 1.0);
 
     static void TwoPinBody(platform::Canvas& canvas, int w, int h, const TJumperColors& colors,
                            bool closed);

@@ -133,6 +133,7 @@ void TPopupForm::CreateControls(int memoHeight, const QStringList& lines) {
 
     auto* memo = new QPlainTextEdit(this);
     memo->setObjectName("StatusMemo");
+    memo->setAccessibleName("Description");
     memo->setGeometry(kMargin, done->y() - kMargin - memoHeight, cw - 2 * kMargin, memoHeight);
     SetAnchors(memo, akLeft | akTop | akRight | akBottom);
     memo->setReadOnly(true);

@@ -6,7 +6,19 @@ void TThreeJumper::SetJumperState(TJumperState state) {
     if (state == FJumperState || (state == jsOpen && !FAllowOpen))
         return;
     FJumperState = state;
-    update();
+    ShuntMoved();
+}
+
+QString TThreeJumper::ShuntText() const {
+    switch (FJumperState) {
+    case jsLeft:
+        return QStringLiteral("shunt on left pair");
+    case jsRight:
+        return QStringLiteral("shunt on right pair");
+    case jsOpen:
+        break;
+    }
+    return QStringLiteral("no shunt");
 }
 
 void TThreeJumper::SetAllowOpen(bool allow) {

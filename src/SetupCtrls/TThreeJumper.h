@@ -16,6 +16,9 @@ public:
     bool AllowOpen() const { return FAllowOpen; }
     void SetAllowOpen(bool allow);
 
+    QString ShuntText() const override;
+    bool ShuntOn() const override { return FJumperState != jsOpen; }
+
 protected:
     void DrawBody(platform::Canvas& canvas, int w, int h) const override;
     void Click() override;

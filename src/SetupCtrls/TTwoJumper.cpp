@@ -9,7 +9,11 @@ void TTwoJumper::SetClosed(bool closed) {
     if (closed == FClosed)
         return;
     FClosed = closed;
-    update();
+    ShuntMoved();
+}
+
+QString TTwoJumper::ShuntText() const {
+    return FClosed ? QStringLiteral("shunt on") : QStringLiteral("shunt off");
 }
 
 void TTwoJumper::DrawBody(platform::Canvas& canvas, int w, int h) const {

@@ -13,6 +13,10 @@ public:
     bool Closed() const { return FClosed; }
     void SetClosed(bool closed);
 
+    QString ShuntText() const override;
+    bool ShuntOn() const override { return FClosed; }
+    bool Toggles() const override { return true; }
+
 protected:
     void DrawBody(platform::Canvas& canvas, int w, int h) const override;
     void Click() override;

@@ -144,6 +144,12 @@ void SelectTypedItem(QComboBox* box, const QString& text) {
     }
 }
 
+// What a termination jumper's shunt stands for: the choice its list shows for it.
+QString DescribeTermination(QObject* sender) {
+    return static_cast<TTwoJumper*>(sender)->Closed() ? QStringLiteral("Terminate on")
+                                                      : QStringLiteral("Terminate off");
+}
+
 // OnChange of a list: the user's choice of an item, or typing in its text field.
 void BindOnChange(QComboBox* box, const std::function<void()>& handler) {
     QObject::connect(box, &QComboBox::activated, box, [handler](int) { handler(); });
@@ -164,9 +170,17 @@ void TMainForm::CreateComPanel(QWidget* client) {
     ComJumper->setGeometry(S(139), S(31), S(43), S(18));
     ComJumper->SetJumperState(jsLeft);
     ComJumper->SetOnClick([this](QObject* sender) { ComJumperClick(sender); });
+    ComJumper->setAccessibleName("Communication Protocol jumper");
+    ComJumper->SetOnDescribe([](QObject* sender) {
+        const TJumperState state = static_cast<TThreeJumper*>(sender)->JumperState();
+        return state == jsLeft    ? QString("RS-485")
+               : state == jsRight ? QString("RS-422")
+                                  : QString();
+    });
     Label13 = AddLabel(ComPanel, "Label13", {130, 14, 18, 13}, "485");
     Label14 = AddLabel(ComPanel, "Label14", {171, 14, 18, 13}, "422", true);
     ComBox = AddComboBox(ComPanel, "ComBox", {15, 20, 96, 21}, {"RS-485", "RS-422"});
+    ComBox->setAccessibleName("Communication Protocol");
     BindOnChange(ComBox, [this] { ComBoxChange(ComBox); });
 }
 
@@ -178,9 +192,15 @@ void TMainForm::CreateClockPanel(QWidget* client) {
     ClockJumper->setGeometry(S(139), S(31), S(43), S(18));
     ClockJumper->SetJumperState(jsRight);
     ClockJumper->SetOnClick([this](QObject* sender) { ClockJumperClick(sender); });
+    ClockJumper->setAccessibleName("Clock Speed jumper");
+    ClockJumper->SetOnDescribe([](QObject* sender) {
+        const TJumperState state = static_cast<TThreeJumper*>(sender)->JumperState();
+        return state == jsRight ? QString("X1") : state == jsLeft ? QString("X4") : QString();
+    });
     Label1 = AddLabel(ClockPanel, "Label1", {138, 14, 13, 13}, "X4");
     Label2 = AddLabel(ClockPanel, "Label2", {168, 14, 13, 13}, "X1");
     ClockBox = AddComboBox(ClockPanel, "ClockBox", {15, 20, 96, 21}, {"X1", "X4"});
+    ClockBox->setAccessibleName("Clock Speed");
     BindOnChange(ClockBox, [this] { ClockBoxChange(ClockBox); });
 }
 
@@ -192,9 +212,12 @@ void TMainForm::CreateTerminateInPanel(QWidget* client) {
     TerminateInJumper->setGeometry(S(168), S(30), S(34), S(18));
     TerminateInJumper->SetClosed(true);
     TerminateInJumper->SetOnClick([this](QObject* sender) { TerminateInJumperClick(sender); });
+    TerminateInJumper->setAccessibleName("Input Termination jumper");
+    TerminateInJumper->SetOnDescribe(DescribeTermination);
     Label22 = AddLabel(TerminateInPanel, "Label22", {164, 14, 42, 13}, "TERMIN");
     TerminateInBox = AddComboBox(TerminateInPanel, "TerminateInBox", {18, 20, 131, 21},
                                  {"Terminate on", "Terminate off"});
+    TerminateInBox->setAccessibleName("Input Termination");
     BindOnChange(TerminateInBox, [this] { TerminateInBoxChange(TerminateInBox); });
 }
 
@@ -206,9 +229,12 @@ void TMainForm::CreateTermoutPanel(QWidget* client) {
     TermoutJumper->setGeometry(S(169), S(30), S(34), S(18));
     TermoutJumper->SetClosed(true);
     TermoutJumper->SetOnClick([this](QObject* sender) { TermoutJumperClick(sender); });
+    TermoutJumper->setAccessibleName("Output Termination jumper");
+    TermoutJumper->SetOnDescribe(DescribeTermination);
     Label21 = AddLabel(TermoutPanel, "Label21", {159, 14, 54, 13}, "TERMOUT");
     TermoutBox = AddComboBox(TermoutPanel, "TermoutBox", {17, 20, 131, 21},
                              {"Terminate on", "Terminate off"});
+    TermoutBox->setAccessibleName("Output Termination");
     BindOnChange(TermoutBox, [this] { TermoutBoxChange(TermoutBox); });
 }
 

@@ -48,8 +48,10 @@ Insets RoundRectInsets(int width, int height, int cornerWidth, int cornerHeight)
     return insets;
 }
 
-void PaintShape(QImage& image, const TPen& pen, const TBrush& brush, int left, int top, int right,
-                const Insets& insets) {
+// The outline takes the pixels that lie within penWidth of the shape's edge along a row or a
+// column; every shape here is convex along both, so the test at that distance suffices.
+void PaintShape(QImage& image, const TPen& pen, int penWidth, const TBrush& brush, int left,
+                int top, int right, const Insets& insets) {
     const int rows = static_cast<int>(insets.size());
     const auto inside = [&](int row, int x) {
         return row >= 0 && row < rows && x >= left + insets[row] && x < right - insets[row];
@@ -64,8 +66,8 @@ void PaintShape(QImage& image, const TPen& pen, const TBrush& brush, int left, i
         for (int x = left + insets[row]; x < right - insets[row]; ++x) {
             if (x < 0 || x >= image.width())
                 continue;
-            const bool edge = !inside(row, x - 1) || !inside(row, x + 1) || !inside(row - 1, x) ||
-                              !inside(row + 1, x);
+            const bool edge = !inside(row, x - penWidth) || !inside(row, x + penWidth) ||
+                              !inside(row - penWidth, x) || !inside(row + penWidth, x);
             image.setPixel(x, y, outline && edge ? penColor : brushColor);
         }
     }
@@ -73,24 +75,46 @@ void PaintShape(QImage& image, const TPen& pen, const TBrush& brush, int left, i
 
 } // namespace
 
+int Canvas::Device(int logical) const {
+    return FScale == 1.0 ? logical : static_cast<int>(std::lround(logical * FScale));
+}
+
+int Canvas::PenWidth() const {
+    return std::max(1, Device(1));
+}
+
 void Canvas::Rectangle(int left, int top, int right, int bottom) {
     if (right <= left || bottom <= top)
         return;
-    PaintShape(FImage, FPen, FBrush, left, top, right, Insets(bottom - top, 0));
+    left = Device(left);
+    top = Device(top);
+    right = Device(right);
+    bottom = Device(bottom);
+    PaintShape(FImage, FPen, PenWidth(), FBrush, left, top, right, Insets(bottom - top, 0));
 }
 
 void Canvas::RoundRect(int left, int top, int right, int bottom, int cornerWidth,
                        int cornerHeight) {
     if (right <= left || bottom <= top)
         return;
-    PaintShape(FImage, FPen, FBrush, left, top, right,
-               RoundRectInsets(right - left, bottom - top, cornerWidth, cornerHeight));
+    left = Device(left);
+    top = Device(top);
+    right = Device(right);
+    bottom = Device(bottom);
+    PaintShape(
+        FImage, FPen, PenWidth(), FBrush, left, top, right,
+        RoundRectInsets(right - left, bottom - top, Device(cornerWidth), Device(cornerHeight)));
 }
 
 void Canvas::Ellipse(int left, int top, int right, int bottom) {
     if (right <= left || bottom <= top)
         return;
-    PaintShape(FImage, FPen, FBrush, left, top, right, EllipseInsets(right - left, bottom - top));
+    left = Device(left);
+    top = Device(top);
+    right = Device(right);
+    bottom = Device(bottom);
+    PaintShape(FImage, FPen, PenWidth(), FBrush, left, top, right,
+               EllipseInsets(right - left, bottom - top));
 }
 
 } // namespace platform

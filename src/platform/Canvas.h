@@ -24,9 +24,15 @@ struct TBrush {
 // a visible pen puts the outline on the outermost pixels of the shape inside the box and the
 // brush fills the rest; with a cleared pen the brush fills the whole shape. An empty or
 // inverted box draws nothing; pixels outside the image are skipped.
+//
+// On a high-density image the shapes keep logical coordinates: with a scale other than 1 each
+// box is scaled to device pixels and the pen grows to the scaled width of one logical pixel, so
+// the same drawing comes out sharp at device resolution. At scale 1 nothing is scaled.
 class Canvas {
 public:
-    explicit Canvas(QImage& image) : FImage(image) {}
+    explicit Canvas(QImage& image, qreal scale = 1.0) : FImage(image), FScale(scale) {}
+
+    qreal Scale() const { return FScale; }
 
     const TPen& Pen() const { return FPen; }
     void SetPen(const TPen& pen) { FPen = pen; }
@@ -39,7 +45,11 @@ public:
     void Ellipse(int left, int top, int right, int bottom);
 
 private:
+    int Device(int logical) const;
+    int PenWidth() const;
+
     QImage& FImage;
+    qreal FScale;
     TPen FPen;
     TBrush FBrush;
 };

@@ -1,0 +1,32 @@
+#include "SetupCtrls/TAccessibleHighlight.h"
+
+#include "SetupCtrls/TBoardHighlight.h"
+
+TAccessibleHighlight::TAccessibleHighlight(TBoardHighlight* circle)
+    : QAccessibleWidget(circle, QAccessible::Button) {}
+
+TBoardHighlight* TAccessibleHighlight::Circle() const {
+    return static_cast<TBoardHighlight*>(widget());
+}
+
+QString TAccessibleHighlight::text(QAccessible::Text t) const {
+    switch (t) {
+    case QAccessible::Name:
+        if (!widget()->accessibleName().isEmpty())
+            return widget()->accessibleName();
+        return Circle()->PopupCaption();
+    case QAccessible::Description:
+        return Circle()->PopupOpen() ? PopupOpenText() : PopupClosedText();
+    default:
+        return QAccessibleWidget::text(t);
+    }
+}
+
+QAccessible::State TAccessibleHighlight::state() const {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.hasPopup = Circle()->CreatePopup();
+    state.expandable = Circle()->CreatePopup();
+    state.expanded = Circle()->PopupOpen();
+    state.collapsed = Circle()->CreatePopup() && !Circle()->PopupOpen();
+    return state;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+class TBoardHighlight;
+
+// What a screen reader learns of a highlight circle: a button named after the circle's title
+// (without its mnemonic mark) that has a popup, expanded while the popup is open.
+class TAccessibleHighlight : public QAccessibleWidget {
+public:
+    explicit TAccessibleHighlight(TBoardHighlight* circle);
+
+    QString text(QAccessible::Text t) const override;
+    QAccessible::State state() const override;
+
+    static QString PopupOpenText() { return QStringLiteral("popup open"); }
+    static QString PopupClosedText() { return QStringLiteral("popup closed"); }
+
+private:
+    TBoardHighlight* Circle() const;
+};

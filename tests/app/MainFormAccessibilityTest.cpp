@@ -1,0 +1,111 @@
+#include "SetupCtrls/TBoardHighlight.h"
+#include "SetupCtrls/TThreeJumper.h"
+#include "SetupCtrls/TTwoJumper.h"
+#include "app/TMainForm.h"
+#include "common/AccessibilitySupport.h"
+#include "common/TestSupport.h"
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QApplication>
+#include <QComboBox>
+#include <QMenuBar>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <vector>
+
+namespace {
+
+struct Choice {
+    const char* name;
+    const char* box;
+    const char* jumper;
+    int index;
+    const char* description;
+};
+
+void PrintTo(const Choice& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class MainFormAccessibility : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(QApplication::topLevelWidgets().isEmpty());
+        FForm = new TMainForm;
+    }
+    void TearDown() override { testsupport::DeleteAllTopLevelWidgets(); }
+    TMainForm* FForm = nullptr;
+};
+
+class ChoiceAccessibility : public MainFormAccessibility,
+                            public ::testing::WithParamInterface<Choice> {};
+
+// The user's choice in a list moves the drawing's shunt; a screen reader hears where the
+// shunt now is and which choice that is, and hears it when it changes.
+TEST_P(ChoiceAccessibility, JumperDescribesShuntWithItsListsChoice) {
+    auto* box = FForm->findChild<QComboBox*>(GetParam().box);
+    auto* jumper = FForm->findChild<TJumperBase*>(GetParam().jumper);
+    ASSERT_TRUE(box && jumper);
+    // Start from the other choice, so that the one under test moves the shunt.
+    const int other = 1 - GetParam().index;
+    box->setCurrentIndex(other);
+    emit box->activated(other);
+
+    testsupport::AnnouncementLog log;
+    box->setCurrentIndex(GetParam().index);
+    emit box->activated(GetParam().index);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(jumper);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->text(QAccessible::Description), GetParam().description);
+    EXPECT_TRUE(log.Has(jumper, QAccessible::DescriptionChanged)) << "the change was not announced";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, ChoiceAccessibility,
+    ::testing::Values(
+        Choice{"Rs485", "ComBox", "ComJumper", 0, "shunt on left pair, RS-485"},
+        Choice{"Rs422", "ComBox", "ComJumper", 1, "shunt on right pair, RS-422"},
+        Choice{"X1", "ClockBox", "ClockJumper", 0, "shunt on right pair, X1"},
+        Choice{"X4", "ClockBox", "ClockJumper", 1, "shunt on left pair, X4"},
+        Choice{"InputOn", "TerminateInBox", "TerminateInJumper", 0, "shunt on, Terminate on"},
+        Choice{"InputOff", "TerminateInBox", "TerminateInJumper", 1, "shunt off, Terminate off"},
+        Choice{"OutputOn", "TermoutBox", "TermoutJumper", 0, "shunt on, Terminate on"},
+        Choice{"OutputOff", "TermoutBox", "TermoutJumper", 1, "shunt off, Terminate off"}),
+    [](const ::testing::TestParamInfo<Choice>& info) { return info.param.name; });
+
+// Clicking the drawing passes through the open state, which stands for no choice; the handler
+// moves on to the left pair, and the description ends on the choice the list shows.
+TEST_F(MainFormAccessibility, ClickedDrawingReadsAsTheListsNewChoice) {
+    FForm->ComJumper->SetJumperState(jsRight);
+    QTest::mouseClick(FForm->ComJumper, Qt::LeftButton);
+    EXPECT_EQ(FForm->ComBox->currentText(), "RS-485");
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(FForm->ComJumper)->text(QAccessible::Description),
+        "shunt on left pair, RS-485");
+}
+
+TEST_F(MainFormAccessibility, CirclesListsAndDrawingsAreNamed) {
+    const std::vector<std::pair<QObject*, QString>> names = {
+        {FForm->TermOutHighlight, "Output Termination"},
+        {FForm->ComHighlight, "Communication Protocol"},
+        {FForm->TermInHighlight, "Input Termination"},
+        {FForm->ClockHighlight, "Clock Speed"},
+        {FForm->ComBox, "Communication Protocol"},
+        {FForm->ClockBox, "Clock Speed"},
+        {FForm->TerminateInBox, "Input Termination"},
+        {FForm->TermoutBox, "Output Termination"},
+        {FForm->ComJumper, "Communication Protocol jumper"},
+        {FForm->ClockJumper, "Clock Speed jumper"},
+        {FForm->TerminateInJumper, "Input Termination jumper"},
+        {FForm->TermoutJumper, "Output Termination jumper"},
+    };
+    for (const auto& [object, name] : names) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
+        ASSERT_NE(face, nullptr) << object->objectName().toStdString();
+        EXPECT_EQ(face->text(QAccessible::Name), name) << object->objectName().toStdString();
+    }
+}
+
+} // namespace

@@ -1,0 +1,190 @@
+#include "BoardFixture.h"
+#include "SetupCtrls/TThreeJumper.h"
+#include "SetupCtrls/TTwoJumper.h"
+#include "common/AccessibilitySupport.h"
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using testsupport::Announcement;
+using testsupport::AnnouncementLog;
+
+QAccessibleInterface* Accessible(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+class CircleAccessibility : public BoardFixture {};
+
+TEST_F(CircleAccessibility, NamedByTitleWithoutMarkAndTellsWhetherItsPopupIsOpen) {
+    ShowForm();
+    QAccessibleInterface* circle = Accessible(Alpha);
+    ASSERT_NE(circle, nullptr);
+    EXPECT_EQ(circle->text(QAccessible::Name), "Alpha");
+    EXPECT_EQ(circle->role(), QAccessible::Button);
+    EXPECT_TRUE(circle->state().hasPopup);
+    EXPECT_FALSE(circle->state().expanded);
+    EXPECT_TRUE(circle->state().collapsed);
+    EXPECT_EQ(circle->text(QAccessible::Description), "popup closed");
+
+    AnnouncementLog log;
+    MoveTo(Alpha);
+    ASSERT_NE(Alpha->Popup(), nullptr);
+    ASSERT_TRUE(Alpha->Popup()->isVisible());
+    EXPECT_TRUE(circle->state().expanded);
+    EXPECT_FALSE(circle->state().collapsed);
+    EXPECT_EQ(circle->text(QAccessible::Description), "popup open");
+    const std::vector<Announcement> opened = log.Of(Alpha);
+    ASSERT_FALSE(opened.empty()) << "opening the popup was not announced";
+    EXPECT_TRUE(log.Has(Alpha, QAccessible::DescriptionChanged));
+    EXPECT_TRUE(std::any_of(opened.begin(), opened.end(), [](const Announcement& a) {
+        return a.type == QAccessible::StateChanged && a.changed.expanded;
+    }));
+
+    log.Clear();
+    Park();
+    ASSERT_FALSE(Alpha->Popup()->isVisible());
+    EXPECT_FALSE(circle->state().expanded);
+    EXPECT_EQ(circle->text(QAccessible::Description), "popup closed");
+    EXPECT_TRUE(log.Has(Alpha, QAccessible::StateChanged)) << "closing was not announced";
+    EXPECT_TRUE(log.Has(Alpha, QAccessible::DescriptionChanged));
+}
+
+// Linked circles share one popup: both read as open while it is.
+TEST_F(CircleAccessibility, LinkedCirclesBothReadOpen) {
+    ShowForm();
+    AnnouncementLog log;
+    MoveTo(Linked1);
+    EXPECT_EQ(Accessible(Linked1)->text(QAccessible::Description), "popup open");
+    EXPECT_EQ(Accessible(Linked2)->text(QAccessible::Description), "popup open");
+    EXPECT_TRUE(log.Has(Linked2, QAccessible::StateChanged));
+}
+
+TEST_F(CircleAccessibility, NewTitleIsAnnouncedAsNewName) {
+    AnnouncementLog log;
+    Beta->SetTitle("Ga&mma && Delta");
+    EXPECT_EQ(Accessible(Beta)->text(QAccessible::Name), "Gamma  Delta");
+    EXPECT_TRUE(log.Has(Beta, QAccessible::NameChanged));
+    log.Clear();
+    Beta->SetTitle("Ga&mma && Delta");
+    EXPECT_FALSE(log.Has(Beta, QAccessible::NameChanged)) << "an unchanged title was announced";
+}
+
+TEST_F(CircleAccessibility, PopupAndItsControlsHaveNames) {
+    ShowForm();
+    MoveTo(Beta);
+    TPopupForm* popup = Beta->Popup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(Accessible(popup)->text(QAccessible::Name), "Beta");
+    for (const char* button : {"PreviousButton", "NextButton", "DoneButton"}) {
+        QAccessibleInterface* face = Accessible(Button(Beta, button));
+        ASSERT_NE(face, nullptr) << button;
+        EXPECT_FALSE(face->text(QAccessible::Name).isEmpty()) << button;
+        EXPECT_EQ(face->role(), QAccessible::Button) << button;
+    }
+    EXPECT_EQ(Accessible(popup->findChild<QPlainTextEdit*>("StatusMemo"))->text(QAccessible::Name),
+              "Description");
+}
+
+// The jumper's state in words, with and without the owner's choice.
+struct JumperWords {
+    const char* name;
+    std::function<TJumperBase*(QWidget*)> make;
+    const char* shunt;
+    const char* withChoice;
+};
+
+void PrintTo(const JumperWords& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class JumperAccessibility : public ::testing::TestWithParam<JumperWords> {
+protected:
+    void TearDown() override { testsupport::DeleteAllTopLevelWidgets(); }
+};
+
+TEST_P(JumperAccessibility, DescribesShuntAndOwnersChoice) {
+    QWidget window;
+    TJumperBase* jumper = GetParam().make(&window);
+    QAccessibleInterface* face = Accessible(jumper);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->role(), QAccessible::Button);
+    EXPECT_EQ(face->text(QAccessible::Description), GetParam().shunt);
+
+    jumper->SetOnDescribe([jumper](QObject* sender) {
+        EXPECT_EQ(sender, jumper);
+        return QStringLiteral("Choice");
+    });
+    EXPECT_EQ(face->text(QAccessible::Description), GetParam().withChoice);
+    jumper->setAccessibleName("Protocol jumper");
+    EXPECT_EQ(face->text(QAccessible::Name), "Protocol jumper");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, JumperAccessibility,
+    ::testing::Values(JumperWords{"TwoPinOff", [](QWidget* p) { return new TTwoJumper(p); },
+                                  "shunt off", "shunt off, Choice"},
+                      JumperWords{"TwoPinOn",
+                                  [](QWidget* p) {
+                                      auto* j = new TTwoJumper(p);
+                                      j->SetClosed(true);
+                                      return j;
+                                  },
+                                  "shunt on", "shunt on, Choice"},
+                      JumperWords{"ThreePinOpen", [](QWidget* p) { return new TThreeJumper(p); },
+                                  "no shunt", "no shunt, Choice"},
+                      JumperWords{"ThreePinLeft",
+                                  [](QWidget* p) {
+                                      auto* j = new TThreeJumper(p);
+                                      j->SetJumperState(jsLeft);
+                                      return j;
+                                  },
+                                  "shunt on left pair", "shunt on left pair, Choice"},
+                      JumperWords{"ThreePinRight",
+                                  [](QWidget* p) {
+                                      auto* j = new TThreeJumper(p);
+                                      j->SetJumperState(jsRight);
+                                      return j;
+                                  },
+                                  "shunt on right pair", "shunt on right pair, Choice"}),
+    [](const ::testing::TestParamInfo<JumperWords>& info) { return info.param.name; });
+
+TEST(JumperAnnouncements, TwoPinAnnouncesCheckedStateAndDescription) {
+    QWidget window;
+    auto* jumper = new TTwoJumper(&window);
+    QAccessibleInterface* face = Accessible(jumper);
+    EXPECT_TRUE(face->state().checkable);
+    EXPECT_FALSE(face->state().checked);
+
+    AnnouncementLog log;
+    jumper->SetClosed(true);
+    EXPECT_TRUE(face->state().checked);
+    const std::vector<Announcement> events = log.Of(jumper);
+    EXPECT_TRUE(std::any_of(events.begin(), events.end(), [](const Announcement& a) {
+        return a.type == QAccessible::StateChanged && a.changed.checked;
+    }));
+    EXPECT_TRUE(log.Has(jumper, QAccessible::DescriptionChanged));
+
+    log.Clear();
+    jumper->SetClosed(true);
+    EXPECT_TRUE(log.Of(jumper).empty()) << "an unchanged state was announced";
+}
+
+TEST(JumperAnnouncements, ThreePinAnnouncesEveryMoveButNotARefusedOne) {
+    QWidget window;
+    auto* jumper = new TThreeJumper(&window);
+    jumper->SetAllowOpen(false);
+    AnnouncementLog log;
+    jumper->SetJumperState(jsRight);
+    EXPECT_TRUE(log.Has(jumper, QAccessible::DescriptionChanged));
+    EXPECT_FALSE(Accessible(jumper)->state().checkable);
+
+    log.Clear();
+    jumper->SetJumperState(jsOpen); // refused while AllowOpen is off
+    EXPECT_TRUE(log.Of(jumper).empty());
+}
+
+} // namespace
