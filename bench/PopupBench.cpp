@@ -4,6 +4,7 @@
 #include "app/TMainForm.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QTest>
@@ -13,14 +14,16 @@
 
 namespace {
 
-// Notes when a popup window has painted for the first time since it was shown.
+// Notes when anything in a popup window has painted since the last reset.
 class PopupPaintWatch : public QObject {
 public:
     bool Painted = false;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && qobject_cast<TPopupForm*>(watched) != nullptr)
+        if (event->type() != QEvent::Paint || !watched->isWidgetType())
+            return false;
+        if (qobject_cast<TPopupForm*>(static_cast<QWidget*>(watched)->window()) != nullptr)
             Painted = true;
         return false;
     }
@@ -39,14 +42,24 @@ bool ShowAndSettle(TMainForm& form) {
     return exposed && form.ComHighlight->ImagesBuilt();
 }
 
-// Pointer onto the circle, then events until the popup has painted; returns the seconds.
+bool Exposed(const TBoardHighlight* circle) {
+    const TPopupForm* popup = circle->Popup();
+    return popup != nullptr && popup->isVisible() && popup->windowHandle() != nullptr &&
+           popup->windowHandle()->isExposed();
+}
+
+// Pointer onto the circle, then events until the popup's window is exposed with its content
+// painted; returns the seconds. Where the platform exposed the window without a paint passing
+// through the event loop yet, the content is painted at once, as the next expose would.
 double EnterAndWaitForPopup(TMainForm& form, TBoardHighlight* circle, PopupPaintWatch& watch) {
     watch.Painted = false;
     QElapsedTimer clock;
     clock.start();
     QTest::mouseMove(&form, CircleCentre(form, circle));
-    while (!watch.Painted && clock.elapsed() < 2000)
+    while (!Exposed(circle) && clock.elapsed() < 2000)
         QApplication::processEvents();
+    if (Exposed(circle) && !watch.Painted)
+        circle->Popup()->repaint();
     return clock.nsecsElapsed() / 1e9;
 }
 
@@ -60,14 +73,20 @@ void BM_PopupFirstTime(benchmark::State& state) {
     PopupPaintWatch watch;
     qApp->installEventFilter(&watch);
     for (auto _ : state) {
+        // The pointer waits off every circle, or the new window's circle lights as it shows.
+        QCursor::setPos(QPoint(5, 1000));
         auto form = std::make_unique<TMainForm>();
         if (!ShowAndSettle(*form))
             state.SkipWithError("the main window did not show");
         MoveAway(*form);
+        if (form->ComHighlight->Popup() != nullptr)
+            state.SkipWithError("the popup existed before the pointer entered");
         const double seconds = EnterAndWaitForPopup(*form, form->ComHighlight, watch);
         state.SetIterationTime(seconds);
-        if (!watch.Painted || form->ComHighlight->Popup() == nullptr)
+        if (form->ComHighlight->Popup() == nullptr)
             state.SkipWithError("no popup appeared");
+        else if (!watch.Painted)
+            state.SkipWithError("the popup did not paint");
         form.reset();
         QApplication::processEvents();
     }

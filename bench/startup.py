@@ -99,10 +99,10 @@ class MapWatcher:
         return [seen.get(title) for title in titles]
 
 
-def run_once(watcher, env, program, titles, settle):
+def run_once(watcher, env, command, titles, settle):
     watcher.drain()
     start = time.monotonic()
-    pid = os.posix_spawn(program, [program], env)
+    pid = os.posix_spawn(command[0], command, env)
     times = watcher.wait(titles, start, timeout=15)
     time.sleep(settle)
     os.kill(pid, signal.SIGKILL)
@@ -130,15 +130,19 @@ def main():
         watcher = MapWatcher(desktop.display)
         env = dict(desktop.env)
         env["QT_QPA_PLATFORM"] = "xcb"
+        settings, bare, menu = [args.settings], [args.bare], [args.bare, "--menu"]
         # One start of each fills the caches (fonts, libraries) before anything counts.
-        run_once(watcher, env, args.settings, [MAIN_TITLE, HELP_TITLE], args.settle)
-        run_once(watcher, env, args.bare, [BARE_TITLE], args.settle)
+        run_once(watcher, env, settings, [MAIN_TITLE, HELP_TITLE], args.settle)
+        run_once(watcher, env, bare, [BARE_TITLE], args.settle)
+        run_once(watcher, env, menu, [BARE_TITLE], args.settle)
         main_times, help_times, program_rss, bare_times, bare_rss = [], [], [], [], []
+        menu_times, menu_rss = [], []
         for _ in range(args.runs):
-            (main_at, help_at), rss = run_once(watcher, env, args.settings,
+            (main_at, help_at), rss = run_once(watcher, env, settings,
                                                [MAIN_TITLE, HELP_TITLE], args.settle)
-            (bare_at,), brss = run_once(watcher, env, args.bare, [BARE_TITLE], args.settle)
-            if main_at is None or help_at is None or bare_at is None:
+            (bare_at,), brss = run_once(watcher, env, bare, [BARE_TITLE], args.settle)
+            (menu_at,), mrss = run_once(watcher, env, menu, [BARE_TITLE], args.settle)
+            if None in (main_at, help_at, bare_at, menu_at):
                 print("a window did not appear; round dropped", file=sys.stderr)
                 continue
             main_times.append(main_at)
@@ -146,6 +150,8 @@ def main():
             program_rss.append(rss)
             bare_times.append(bare_at)
             bare_rss.append(brss)
+            menu_times.append(menu_at)
+            menu_rss.append(mrss)
     finally:
         desktop.close()
 
@@ -163,6 +169,11 @@ def main():
         "program_peak_mib": statistics.median(program_rss),
         "bare_peak_mib": statistics.median(bare_rss),
         "memory_ratio": statistics.median(program_rss) / statistics.median(bare_rss),
+        # The bare window with a menu bar: the floor of a window that shows any text.
+        "bare_menu_window_ms": ms(menu_times),
+        "bare_menu_peak_mib": statistics.median(menu_rss),
+        "start_ratio_to_menu": statistics.median(main_times) / statistics.median(menu_times),
+        "memory_ratio_to_menu": statistics.median(program_rss) / statistics.median(menu_rss),
     }
     for key, value in figures.items():
         print("%-24s %s" % (key, ("%.3f" % value) if isinstance(value, float) else value))

@@ -294,17 +294,15 @@ void TBoardHighlight::FirstPaintSetup() {
 }
 
 QImage TBoardHighlight::Background() const {
+    const QWidget* parent = parentWidget();
+    // What the board image paints under the circle, taken from its picture, not the screen.
+    if (const auto* board = qobject_cast<const TBoardImage*>(parent))
+        return board->Surface(geometry());
     const qreal ratio = devicePixelRatioF();
     QImage background((QSizeF(size()) * ratio).toSize(), QImage::Format_RGB32);
     background.setDevicePixelRatio(ratio);
-    const QWidget* parent = parentWidget();
     const QWidget* behind = parent != nullptr ? parent : this;
     background.fill(behind->palette().color(behind->backgroundRole()));
-    // What the board image paints under the circle, taken from its picture, not the screen.
-    if (const auto* board = qobject_cast<const TBoardImage*>(parent)) {
-        QPainter painter(&background);
-        painter.drawImage(-pos(), board->Surface());
-    }
     return background;
 }
 

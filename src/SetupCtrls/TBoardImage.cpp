@@ -205,13 +205,18 @@ const QImage& TBoardImage::ScaledPicture(const QRect& target) const {
 }
 
 QImage TBoardImage::Surface() const {
+    return Surface(rect());
+}
+
+QImage TBoardImage::Surface(const QRect& area) const {
     const qreal ratio = devicePixelRatioF();
-    QImage surface((QSizeF(size()) * ratio).toSize(), QImage::Format_RGB32);
+    QImage surface((QSizeF(area.size()) * ratio).toSize(), QImage::Format_RGB32);
     surface.setDevicePixelRatio(ratio);
     // Where the picture leaves gaps, the parent's background shows through.
     const QWidget* background = parentWidget() != nullptr ? parentWidget() : this;
     surface.fill(background->palette().color(background->backgroundRole()));
     QPainter painter(&surface);
+    painter.translate(-area.topLeft());
     const QRect target = PictureRect();
     if (FPicture->HasGraphic() && !target.isEmpty())
         painter.drawImage(target.topLeft(), ScaledPicture(target));

@@ -56,8 +56,10 @@ public:
     // Answers an auto-size request: the picture's width and/or height, by alignment.
     bool CanAutoSize(int& newWidth, int& newHeight) const;
     // The panel's surface as Paint leaves it: background and picture, without children.
-    // Circles take what lies under them from here.
     QImage Surface() const;
+    // The part of the surface within area (client coordinates), at device resolution: circles
+    // take what lies under them from here without copying the whole panel.
+    QImage Surface(const QRect& area) const;
     // The guided start: pointer entry, click and pointer exit on the First circle.
     void WMBoardStart(QEvent* message);
 
