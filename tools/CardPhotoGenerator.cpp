@@ -13,6 +13,8 @@ namespace {
 
 // The size of the photograph that the program was first laid out with.
 constexpr int kTargetBytes = 44463;
+// Drawing size of the double-density photograph against its output size.
+constexpr int kDetailSupersampling = 2;
 
 bool WriteFile(const QString& path, const QByteArray& data) {
     QFile file(path);
@@ -55,6 +57,15 @@ int main(int argc, char** argv) {
         return 1;
     std::printf("card.jpg: %lld bytes at quality %d\n", static_cast<long long>(jpeg.size()),
                 quality);
+
+    // The same photograph for screens of double density, drawn finer rather than enlarged,
+    // at the quality of the normal one.
+    const QImage detail = CardPhotoPainter(2 * kDetailSupersampling).Paint(2);
+    const QByteArray detailJpeg = jpegwriter::Encode(detail, quality);
+    if (detailJpeg.isEmpty() ||
+        !WriteFile(resources.filePath(QStringLiteral("card@2x.jpg")), detailJpeg))
+        return 1;
+    std::printf("card@2x.jpg: %lld bytes\n", static_cast<long long>(detailJpeg.size()));
 
     bool ok =
         SaveImage(IconPainter::PaintIndexed32(), resources.filePath(QStringLiteral("icon32.png")));

@@ -685,7 +685,7 @@ void CardPhotoPainter::Begin(QPainter& painter, QImage& layer) const {
     painter.scale(FSupersampling, FSupersampling);
 }
 
-QImage CardPhotoPainter::Paint() const {
+QImage CardPhotoPainter::Paint(int outputScale) const {
     QImage board = NewLayer();
     {
         QPainter painter;
@@ -743,8 +743,9 @@ QImage CardPhotoPainter::Paint() const {
     painter.drawImage(0, 0, bracket);
     painter.end();
 
-    QImage photo = canvas.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                       .convertToFormat(QImage::Format_RGB32);
+    QImage photo =
+        canvas.scaled(size * outputScale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .convertToFormat(QImage::Format_RGB32);
     imagefx::Soften(photo, 0.6);
     imagefx::AddGrain(photo, 1.4, 0.7, FSeed);
     return photo;

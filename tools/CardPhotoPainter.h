@@ -16,7 +16,9 @@ public:
     // which gives the soft edges of a photograph.
     explicit CardPhotoPainter(int supersampling = 3, std::uint32_t seed = 0x5e71);
 
-    QImage Paint() const;
+    // The photograph at `outputScale` times its size (2 for screens of double density); the
+    // drawing is the same at every scale, only finer.
+    QImage Paint(int outputScale = 1) const;
 
 private:
     QImage NewLayer() const;

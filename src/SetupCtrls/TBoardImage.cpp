@@ -193,7 +193,13 @@ const QImage& TBoardImage::ScaledPicture(const QRect& target) const {
     const qreal ratio = devicePixelRatioF();
     const QSize deviceSize = (QSizeF(target.size()) * ratio).toSize();
     if (FScaledCacheSize != deviceSize) {
-        const QImage& source = FPicture->Image();
+        // Where the screen holds more pixels than the picture, a finer rendering of it (when
+        // there is one) gives a sharp photograph instead of an enlarged one.
+        const QImage& image = FPicture->Image();
+        const bool enlarged =
+            deviceSize.width() > image.width() || deviceSize.height() > image.height();
+        const QImage& source =
+            enlarged && !FPicture->DetailImage().isNull() ? FPicture->DetailImage() : image;
         FScaledCache =
             source.size() == deviceSize
                 ? source

@@ -26,6 +26,8 @@
 namespace {
 
 const char* const kCardPhotoResource = ":/card.jpg";
+// The same photograph at twice the size, for screens of double density.
+const char* const kCardPhotoDetailResource = ":/card@2x.jpg";
 const char* const kIconResource = ":/icon32.png";
 
 // The layout was drawn for 96 pixels per inch and a 13-pixel text height.
@@ -107,6 +109,9 @@ void TMainForm::CreateBoardImage(QWidget* client) {
     QFile photo(kCardPhotoResource);
     if (photo.open(QIODevice::ReadOnly))
         BoardImage1->Picture()->LoadFromJpeg(photo.readAll());
+    QFile detail(kCardPhotoDetailResource);
+    if (detail.open(QIODevice::ReadOnly))
+        BoardImage1->Picture()->SetDetailJpeg(detail.readAll());
     TermOutHighlight = AddHighlight("TermOutHighlight", {125, 224, 32, 20}, "&Output Termination");
     ComHighlight = AddHighlight("ComHighlight", {159, 224, 42, 20}, "Communication &Protocol");
     TermInHighlight = AddHighlight("TermInHighlight", {202, 224, 28, 20}, "&Input Termination");

@@ -22,6 +22,13 @@ public:
     int Height() const { return FImage.height(); }
     const QImage& Image() const { return FImage; }
 
+    // A finer rendering of the same picture for screens of higher density, given as JPEG bytes
+    // and decoded only when first asked for. Width and Height stay those of the main image;
+    // loading or setting a new main image drops the detail.
+    void SetDetailJpeg(const QByteArray& data);
+    // The finer image, or a null image when there is none or its bytes cannot be decoded.
+    const QImage& DetailImage() const;
+
     // The graphic's own transparency flag; a photograph never has transparent pixels.
     bool Transparent() const { return FTransparent; }
     void SetTransparent(bool transparent);
@@ -30,8 +37,13 @@ signals:
     void Changed();
 
 private:
+    void SetMainImage(const QImage& image);
+
     QImage FImage;
     bool FTransparent = false;
+    QByteArray FDetailJpeg;
+    mutable QImage FDetailImage;
+    mutable bool FDetailDecoded = false;
 };
 
 } // namespace platform

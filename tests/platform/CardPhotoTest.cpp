@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <ostream>
 
@@ -139,3 +140,28 @@ INSTANTIATE_TEST_SUITE_P(Circles, CardPhotoJumper,
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+// The double-density photograph must be the same picture, only finer: reduced to the normal
+// size it matches the normal photograph up to the encoder's and the filters' small differences.
+TEST_F(CardPhoto, DoubleDensityCopyIsTheSamePictureAtTwiceTheSize) {
+    QFile file(QStringLiteral(SETTINGS_SOURCE_DIR "/resources/card@2x.jpg"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "resources/card@2x.jpg is missing";
+    const QImage detail = platform::DecodeJpeg(file.readAll());
+    ASSERT_EQ(detail.size(), Photo.size() * 2);
+
+    const QImage reduced =
+        detail.scaled(Photo.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .convertToFormat(QImage::Format_RGB32);
+    const QImage normal = Photo.convertToFormat(QImage::Format_RGB32);
+    long long difference = 0;
+    int far = 0;
+    for (int y = 0; y < normal.height(); ++y)
+        for (int x = 0; x < normal.width(); ++x) {
+            const int delta = std::abs(Luma(reduced.pixel(x, y)) - Luma(normal.pixel(x, y)));
+            difference += delta;
+            far += delta > 64 ? 1 : 0;
+        }
+    const double mean = double(difference) / (normal.width() * normal.height());
+    EXPECT_LT(mean, 6.0);
+    EXPECT_LT(far, normal.width() * normal.height() / 200) << "pixels that differ widely";
+}

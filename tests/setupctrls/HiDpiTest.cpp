@@ -7,6 +7,7 @@
 #include "platform/Canvas.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
@@ -200,3 +201,42 @@ TEST_F(HiDpiWidgets, CircleTintsAtDeviceResolutionOverItsPlace) {
 }
 
 } // namespace
+
+// A picture with a finer rendering shows that at device resolution, not the enlarged picture;
+// the circles, which copy the board's surface, take the finer pixels too.
+TEST_F(HiDpiWidgets, BoardShowsTheFinerRenderingOfItsPicture) {
+    auto* window = new QWidget;
+    window->resize(320, 220);
+    auto* board = new TBoardImage(window);
+    board->SetCenterOnForm(false);
+    board->SetAutoSize(false);
+    board->SetStretch(true);
+    board->setGeometry(10, 10, 300, 200);
+    QImage coarse(300, 200, QImage::Format_RGB32);
+    coarse.fill(qRgb(90, 90, 90));
+    board->Picture()->SetImage(coarse);
+    // Fine stripes one device pixel wide: an enlarged picture can never show them.
+    QImage fine(600, 400, QImage::Format_RGB32);
+    for (int y = 0; y < fine.height(); ++y)
+        for (int x = 0; x < fine.width(); ++x)
+            fine.setPixel(x, y, x % 2 == 0 ? qRgb(250, 250, 250) : qRgb(0, 0, 0));
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(fine.save(&buffer, "JPG", 100));
+    board->Picture()->SetDetailJpeg(jpeg);
+    auto* circle = new TBoardHighlight(board);
+    circle->setGeometry(101, 51, 40, 20);
+    window->show();
+    ASSERT_TRUE(testsupport::WaitUntil([circle] { return circle->ImagesBuilt(); }));
+
+    const QImage decoded = board->Picture()->DetailImage();
+    ASSERT_EQ(decoded.size(), QSize(600, 400));
+    const QImage surface = board->Surface();
+    ASSERT_EQ(surface.size(), QSize(600, 400));
+    EXPECT_EQ(surface.convertToFormat(QImage::Format_RGB32), decoded);
+    const QImage& rest = circle->RestImage();
+    EXPECT_EQ(rest.pixel(0, 0), decoded.pixel(202, 102));
+    EXPECT_EQ(rest.pixel(1, 0), decoded.pixel(203, 102));
+    EXPECT_NE(rest.pixel(0, 0), rest.pixel(1, 0)) << "the stripes survive in the circle's copy";
+}
