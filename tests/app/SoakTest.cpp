@@ -158,14 +158,18 @@ int JumperState(const TJumperBase* jumper) {
     return static_cast<const TThreeJumper*>(jumper)->JumperState();
 }
 
-// The offscreen platform takes the first window it created that holds the pointer as the one
-// under it, so the maximised main window gets every pointer move and the popups above it none.
-// This router, on the main window, hands each move to the popup on top at that point and sends
-// the windows the crossing events a window system sends: leave, then enter, then the move.
-class PointerRouter : public QObject {
+// What a window manager does that the offscreen platform leaves out. That platform takes the
+// first window it created that holds the pointer as the one under it, so the maximised main
+// window gets every pointer move and the popups above it none: each move goes here to the popup
+// on top at that point, after the crossing events a window system sends (leave, then enter).
+// And when the window with the focus is hidden, the focus goes to the main window; the offscreen
+// platform leaves it with the hidden window, so that showing that window again is no change of
+// focus.
+class WindowSystem : public QObject {
 public:
-    explicit PointerRouter(QWidget* mainWindow) : QObject(mainWindow), FMain(mainWindow) {
+    explicit WindowSystem(QWidget* mainWindow) : QObject(mainWindow), FMain(mainWindow) {
         FMain->windowHandle()->installEventFilter(this);
+        qApp->installEventFilter(this);
         FUnder = FMain->windowHandle();
     }
 
@@ -187,8 +191,11 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::MouseMove || FForwarding)
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide && qobject_cast<TPopupForm*>(watched) != nullptr &&
+            QGuiApplication::focusWindow() == static_cast<QWidget*>(watched)->windowHandle())
+            FMain->activateWindow();
+        if (event->type() != QEvent::MouseMove || watched != FMain->windowHandle() || FForwarding)
             return false;
         const auto* move = static_cast<QMouseEvent*>(event);
         const QPoint global = move->globalPosition().toPoint();
@@ -286,7 +293,7 @@ protected:
                     option.entry = entry;
             ASSERT_NE(option.entry, nullptr) << option.circle->Title().toStdString();
         }
-        Router = new PointerRouter(Form);
+        Router = new WindowSystem(Form);
         Form->activateWindow();
         MovePointer(EmptySpots().first());
     }
@@ -344,17 +351,6 @@ protected:
             return;
         window->activateWindow();
         QApplication::processEvents();
-    }
-
-    // A window manager gives the focus to the main window when the window that had it is
-    // hidden; the offscreen platform leaves it with the hidden window.
-    void FocusFollowsHiding() const {
-        const QWindow* focus = QGuiApplication::focusWindow();
-        if (focus != nullptr && !focus->isVisible() &&
-            QApplication::activePopupWidget() == nullptr) {
-            Form->activateWindow();
-            QApplication::processEvents();
-        }
     }
 
     // The window system's close box: a close request to the window.
@@ -472,7 +468,6 @@ protected:
             break;
         }
         QApplication::processEvents();
-        FocusFollowsHiding();
         Router->Uncover();
         return text;
     }
@@ -554,7 +549,7 @@ protected:
     }
 
     TMainForm* Form = nullptr;
-    PointerRouter* Router = nullptr;
+    WindowSystem* Router = nullptr;
     std::vector<Option> Options;
 };
 
