@@ -298,7 +298,12 @@ protected:
         MovePointer(EmptySpots().first());
     }
 
-    void TearDown() override { testsupport::DeleteAllTopLevelWidgets(); }
+    void TearDown() override {
+        testsupport::DeleteAllTopLevelWidgets();
+        // Back where the offscreen platform starts it, off the next window's circles.
+        QCursor::setPos(QPoint(10, 10));
+        QApplication::processEvents();
+    }
 
     // Where the pointer rests on the main window away from every circle and popup.
     QList<QPoint> EmptySpots() const {
