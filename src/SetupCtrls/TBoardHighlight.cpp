@@ -347,8 +347,13 @@ void TBoardHighlight::mouseReleaseEvent(QMouseEvent* event) {
         return;
     const bool clicked = FPressed && rect().contains(event->position().toPoint());
     FPressed = false;
-    if (clicked)
-        Click();
+    if (!clicked)
+        return;
+    // The pointer has rested on the circle since its popup closed, so no entry came: the click
+    // brings the popup up as the entry would have, and then pins it.
+    if (!FLit)
+        CMMouseEnter(0);
+    Click();
 }
 
 void TBoardHighlight::CMMouseEnter(int wParam) {

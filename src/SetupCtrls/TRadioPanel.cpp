@@ -50,9 +50,22 @@ void TRadioPanel::SelectJumper(TTwoJumper* jumper) {
         FOnRadioChange(jumper);
 }
 
-void TRadioPanel::FocusChanged(QWidget* old, QWidget* now) {
-    const bool wasInside = old != nullptr && (old == this || isAncestorOf(old));
-    const bool isInside = now != nullptr && (now == this || isAncestorOf(now));
-    if (isInside && !wasInside && FOnEnter)
-        FOnEnter(this);
+bool TRadioPanel::event(QEvent* event) {
+    // In another window the panel starts without the focus.
+    if (event->type() == QEvent::ParentChange)
+        FFocusInside = false;
+    return QFrame::event(event);
+}
+
+void TRadioPanel::FocusChanged(QWidget*, QWidget* now) {
+    if (now != nullptr && (now == this || isAncestorOf(now))) {
+        const bool entered = !FFocusInside;
+        FFocusInside = true;
+        if (entered && FOnEnter)
+            FOnEnter(this);
+        return;
+    }
+    // The focus went to another window, or to none: this window keeps its focus control.
+    if (now != nullptr && now->window() == window())
+        FFocusInside = false;
 }

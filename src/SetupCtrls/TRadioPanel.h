@@ -38,7 +38,9 @@ public:
     void SetOnActivate(TNotifyEvent handler) { FOnActivate = std::move(handler); }
     const TNotifyEvent& OnDeactivate() const { return FOnDeactivate; }
     void SetOnDeactivate(TNotifyEvent handler) { FOnDeactivate = std::move(handler); }
-    // Runs when the input focus moves into the panel or one of its controls from outside.
+    // Runs when the input focus moves into the panel or one of its controls from another control
+    // of its window. A window that gets the focus back (activated or shown again) returns it to
+    // the control that had it there: that is no entry.
     const TNotifyEvent& OnEnter() const { return FOnEnter; }
     void SetOnEnter(TNotifyEvent handler) { FOnEnter = std::move(handler); }
 
@@ -48,6 +50,9 @@ public:
     // The radio selection: closes the given two-pin jumper, opens every other two-pin jumper
     // directly on the panel, and fires OnRadioChange (Sender = the jumper) if any of them moved.
     void SelectJumper(TTwoJumper* jumper);
+
+protected:
+    bool event(QEvent* event) override;
 
 private:
     void FocusChanged(QWidget* old, QWidget* now);
@@ -61,4 +66,6 @@ private:
     TNotifyEvent FOnEnter;
     platform::TAnchors FFinalAnchors = platform::kDefaultAnchors;
     bool FInPopup = false;
+    // The panel's window has its focus control inside the panel.
+    bool FFocusInside = false;
 };

@@ -2,11 +2,14 @@
 #include "SetupCtrls/TBoardImage.h"
 #include "SetupCtrls/TPopupForm.h"
 #include "SetupCtrls/TRadioPanel.h"
+#include "SetupCtrls/TThreeJumper.h"
 #include "app/TMainForm.h"
 #include "common/TestSupport.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -160,6 +163,41 @@ TEST_F(MainFormHighlightsTest, SettingsEntryTogglesItsPopup) {
     EXPECT_EQ(OpenCircle(), nullptr);
     EXPECT_FALSE(entry->isChecked());
     EXPECT_FALSE(Form->ClockHighlight->Lit());
+}
+
+// A popup that gets the focus back returns it to its list: the panel is not entered again, so
+// the list keeps the choice that its drawing shows.
+TEST_F(MainFormHighlightsTest, PopupActivatedAgainKeepsTheListsChoice) {
+    QAction* clockEntry = Form->findChild<QAction*>("ClockSpeed1");
+    QAction* comEntry = Form->findChild<QAction*>("CommunicationProtocol1");
+    ASSERT_TRUE(clockEntry && comEntry);
+    // A tool window counts as active with its main window: wait for the popup itself.
+    const auto active = [](QWidget* window) {
+        return testsupport::WaitUntil([window] { return window->isActiveWindow(); });
+    };
+    clockEntry->trigger();
+    TPopupForm* clock = Form->ClockHighlight->Popup();
+    ASSERT_TRUE(active(clock));
+    QTest::mouseClick(Form->ClockBox->lineEdit(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::keyClick(Form->ClockBox, Qt::Key_Down);
+    ASSERT_EQ(Form->ClockBox->currentText().toStdString(), "X4");
+    ASSERT_EQ(Form->ClockJumper->JumperState(), jsLeft);
+
+    comEntry->trigger();
+    ASSERT_TRUE(active(Form->ComHighlight->Popup()));
+    clock->activateWindow();
+    ASSERT_TRUE(active(clock));
+    EXPECT_EQ(Form->ClockBox->currentText().toStdString(), "X4") << "activated again";
+
+    clockEntry->trigger(); // closes
+    comEntry->trigger();   // closes the other one
+    comEntry->trigger();   // and opens it again, which takes the focus
+    ASSERT_TRUE(active(Form->ComHighlight->Popup()));
+    clockEntry->trigger(); // opens again, pinned and focused
+    ASSERT_TRUE(active(clock));
+    ASSERT_TRUE(Form->ClockBox->hasFocus());
+    EXPECT_EQ(Form->ClockBox->currentText().toStdString(), "X4") << "shown again";
+    EXPECT_EQ(Form->ClockJumper->JumperState(), jsLeft);
 }
 
 TEST_F(MainFormHighlightsTest, PanelsNeverShowOnTheMainWindow) {

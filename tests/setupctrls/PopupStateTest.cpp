@@ -177,6 +177,13 @@ INSTANTIATE_TEST_SUITE_P(
                   {Act::PopupFace, "Alpha", {{"Alpha", S::Pinned}}},
                   {Act::Away, "Alpha", {{"Alpha", S::Pinned}}},
                   {Act::Done, "Alpha", {{"Alpha", S::Resting}}}}},
+        // Closed from the menu while the pointer rests on the circle: the next click reopens.
+        Scenario{"ClickWithoutMovingAfterMenuClosed",
+                 {{Act::Enter, "Alpha", {{"Alpha", S::Hovering}}},
+                  {Act::Click, "Alpha", {{"Alpha", S::Pinned}}},
+                  {Act::Menu, "Alpha", {{"Alpha", S::Resting}}},
+                  {Act::Click, "Alpha", {{"Alpha", S::Pinned}}},
+                  {Act::Menu, "Alpha", {{"Alpha", S::Resting}}}}},
         Scenario{"CloseBoxThenShownAgainUnpinned",
                  {{Act::Enter, "Alpha", {{"Alpha", S::Hovering}}},
                   {Act::Click, "Alpha", {{"Alpha", S::Pinned}}},
