@@ -5,37 +5,10 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from desktop import Desktop  # noqa: E402
-
-PROGRAM = os.environ.get("SETTINGS_PROGRAM", "")
-SHOTS = os.environ.get("SETTINGS_SHOTS", "")
+from desktop import ProgramTestCase  # noqa: E402
 
 
-class ProgramTest(unittest.TestCase):
-    def setUp(self):
-        self.desktop = Desktop(PROGRAM)
-        self.desktop.start()
-        self.main = self.desktop.wait_for_window("Setup")
-
-    def tearDown(self):
-        if SHOTS:
-            os.makedirs(SHOTS, exist_ok=True)
-            self.desktop.screenshot(os.path.join(SHOTS, self.id().split(".")[-1] + ".png"))
-        self.desktop.close()
-
-    def wait_until_maximised(self):
-        width, height = self.desktop.size
-        return self.desktop.wait_for(
-            lambda: self.desktop.geometry(self.main)[2] == width, "the main window maximised")
-
-    def wait_until_settled(self):
-        """Maximised, and the help window that opens by itself has opened and taken focus."""
-        self.wait_until_maximised()
-        self.desktop.wait_for_window("Instructions for Settings utility")
-        self.desktop.xdotool("windowactivate", "--sync", self.main)
-        self.desktop.wait_for(lambda: self.desktop.active_window_title() == "Setup",
-                              "the main window active")
-
+class ProgramTest(ProgramTestCase):
     def test_starts_maximised_with_the_photograph_centred(self):
         self.wait_until_maximised()
         # The photograph lies on white and its centre column is not white.
@@ -47,8 +20,7 @@ class ProgramTest(unittest.TestCase):
 
     def test_file_exit_ends_the_program_with_exit_code_zero(self):
         self.wait_until_settled()
-        self.desktop.key("alt+f")
-        self.desktop.key("e")
+        self.desktop.use_menu(self.main, "alt+f", "e")
         self.assertEqual(self.desktop.exit_code(), 0)
 
     def test_close_box_ends_the_program_with_exit_code_zero(self):
