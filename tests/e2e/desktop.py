@@ -206,6 +206,13 @@ class Desktop:
     def grab(self):
         return Screenshot(self.env)
 
+    def wait_for_screen(self, condition, what, timeout=10):
+        """Takes screenshots until one meets the condition, and returns that one."""
+        def check():
+            shot = self.grab()
+            return shot if condition(shot) else None
+        return self.wait_for(check, what, timeout)
+
     def pixel(self, x, y):
         """(r, g, b) of one screen pixel."""
         return self.pixels(x, y, 1, 1)[0]
