@@ -258,7 +258,11 @@ class ProgramTestCase(unittest.TestCase):
         self.desktop = Desktop(PROGRAM)
         self.addCleanup(self.desktop.close)
         self.desktop.start()
-        self.main = self.desktop.wait_for_window(MAIN)
+        try:
+            self.main = self.desktop.wait_for_window(MAIN)
+        except AssertionError as failure:
+            raise AssertionError("%s; the program's output:\n%s"
+                                 % (failure, self.desktop.output())) from None
 
     def tearDown(self):
         if SHOTS:
