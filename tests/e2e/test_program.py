@@ -5,7 +5,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from desktop import ProgramTestCase  # noqa: E402
+from desktop import POPUPS, ProgramTestCase  # noqa: E402
 
 
 class ProgramTest(ProgramTestCase):
@@ -27,6 +27,22 @@ class ProgramTest(ProgramTestCase):
         self.wait_until_settled()
         # Alt+F4 makes openbox send the same close request as the title bar's close box.
         self.desktop.key("alt+F4")
+        self.assertEqual(self.desktop.exit_code(), 0)
+
+    def test_close_box_with_pinned_popups_and_a_focused_list_ends_the_program(self):
+        self.wait_until_settled()
+        self.dismiss_help("alt+F4")
+        for caption, accelerator in [(POPUPS[1], "p"), (POPUPS[3], "c")]:
+            self.desktop.use_menu(self.main, "alt+s", accelerator)
+            self.wait_popup(caption)
+        self.desktop.wait_for(lambda: self.desktop.active_window_title() == POPUPS[3],
+                              "the last popup active")
+        # Tab takes the focus from the option panel into its list.
+        self.desktop.key("Tab")
+        # The real close box at the right end of the main window's title bar.
+        x, y, width, _ = self.desktop.geometry(self.main)
+        _, right, top, _ = self.desktop.frame_extents(self.main)
+        self.click(x + width + right - 11, y - top // 2)
         self.assertEqual(self.desktop.exit_code(), 0)
 
 

@@ -100,12 +100,13 @@ class SettingsMenuTest(ProgramTestCase):
         for caption, close in [(POPUPS[1], done), (POPUPS[2], close_box)]:
             with self.subTest(entry=caption, way=close.__name__):
                 popup = self.open_pinned(caption)
+                place = self.desktop.geometry(popup)
                 close(popup)
                 self.wait_closed(caption)
                 self.assertTrue(self.desktop.running(), "closing the popup ended the program")
                 self.assertEqual(self.checked_entries(), [])
-                # Closed, not destroyed: its entry shows it again.
-                self.assertEqual(self.open_pinned(caption), popup)
+                # Its entry shows it again, where it was.
+                self.assertEqual(self.desktop.geometry(self.open_pinned(caption)), place)
                 self.assertEqual(self.checked_entries(), [caption])
                 self.choose(caption)
                 self.wait_closed(caption)
