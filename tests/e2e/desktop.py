@@ -30,7 +30,7 @@ POPUP_BUTTONS = {
 SANITIZER_MARKERS = ("AddressSanitizer", "LeakSanitizer", "UndefinedBehaviorSanitizer",
                      "runtime error:")
 # Ending takes a while in a sanitizer build: the leak check runs at exit.
-EXIT_TIMEOUT = 60
+EXIT_TIMEOUT = 30
 
 
 class Screenshot:
@@ -107,7 +107,12 @@ class Desktop:
         return self.app
 
     def exit_code(self, timeout=EXIT_TIMEOUT):
-        return self.app.wait(timeout=timeout)
+        try:
+            return self.app.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            windows = [title for title in [MAIN, HELP] + POPUPS if self.find_window(title)]
+            raise AssertionError("the program did not end; windows still shown: %s"
+                                 % windows) from None
 
     def output(self):
         """Everything the program has written to its standard output and error so far."""
