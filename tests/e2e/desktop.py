@@ -16,6 +16,8 @@ HELP = "Instructions for Settings utility"
 # The circles' popup captions in the order of their "Settings" menu entries, which is also the
 # order that the popups' Previous and Next buttons follow.
 POPUPS = ["Output Termination", "Communication Protocol", "Input Termination", "Clock Speed"]
+# Each entry's accelerator letter in the "Settings" menu (Alt+S).
+ACCELERATORS = dict(zip(POPUPS, "opic"))
 WHITE = (255, 255, 255)
 # A spot of the main window's white client area, far from the circles and from every popup.
 PARK = (1270, 1010)
@@ -325,6 +327,21 @@ class ProgramTestCase(unittest.TestCase):
 
     def wait_popup(self, caption, timeout=3):
         return self.desktop.wait_for(lambda: self.popup(caption), caption + " shown", timeout)
+
+    def wait_active(self, caption):
+        self.desktop.wait_for(lambda: self.desktop.active_window_title() == caption,
+                              caption + " active")
+
+    def choose_entry(self, caption):
+        """Chooses a circle's entry in the "Settings" menu by its accelerators."""
+        self.desktop.use_menu(self.main, "alt+s", ACCELERATORS[caption])
+
+    def open_from_menu(self, caption):
+        """Opens a closed popup through its "Settings" entry; it opens pinned and active."""
+        self.choose_entry(caption)
+        popup = self.wait_popup(caption)
+        self.wait_active(caption)
+        return popup
 
     def wait_closed(self, caption, timeout=3):
         return self.desktop.wait_for(lambda: not self.popup(caption), caption + " closed",

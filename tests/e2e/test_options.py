@@ -9,14 +9,14 @@ import unittest
 sys.path.insert(0, os.path.dirname(__file__))
 from desktop import ProgramTestCase  # noqa: E402
 
-# Per option: its popup, its "Settings" menu accelerator, its list's and its jumper drawing's
-# layout places on the panel (which lies at the popup's client origin), the drawing's pins and
-# where the shunt stands for the list's first and second choice.
+# Per option: its popup, its list's and its jumper drawing's layout places on the panel (which
+# lies at the popup's client origin), the drawing's pins and where the shunt stands for the
+# list's first and second choice.
 OPTIONS = [
-    ("Output Termination", "o", (17, 20, 131, 21), (169, 30, 34, 18), 2, ("on", "off")),
-    ("Communication Protocol", "p", (15, 20, 96, 21), (139, 31, 43, 18), 3, ("left", "right")),
-    ("Input Termination", "i", (18, 20, 131, 21), (168, 30, 34, 18), 2, ("on", "off")),
-    ("Clock Speed", "c", (15, 20, 96, 21), (139, 31, 43, 18), 3, ("right", "left")),
+    ("Output Termination", (17, 20, 131, 21), (169, 30, 34, 18), 2, ("on", "off")),
+    ("Communication Protocol", (15, 20, 96, 21), (139, 31, 43, 18), 3, ("left", "right")),
+    ("Input Termination", (18, 20, 131, 21), (168, 30, 34, 18), 2, ("on", "off")),
+    ("Clock Speed", (15, 20, 96, 21), (139, 31, 43, 18), 3, ("right", "left")),
 ]
 # The list's arrow button takes the right end of the list.
 ARROW = 8
@@ -38,11 +38,8 @@ class OptionTest(ProgramTestCase):
         self.dismiss_help("alt+F4")
         self.park()
 
-    def open_option(self, caption, accelerator, list_place, jumper_place):
-        self.desktop.use_menu(self.main, "alt+s", accelerator)
-        popup = self.wait_popup(caption)
-        self.desktop.wait_for(lambda: self.desktop.active_window_title() == caption,
-                              caption + " active")
+    def open_option(self, caption, list_place, jumper_place):
+        popup = self.open_from_menu(caption)
         x, y, _, _ = self.desktop.geometry(popup)
         self.list = (x + list_place[0], y + list_place[1], list_place[2], list_place[3])
         self.jumper = (x + jumper_place[0], y + jumper_place[1], jumper_place[2], jumper_place[3])
@@ -116,9 +113,9 @@ class OptionTest(ProgramTestCase):
         self.park()
 
     def test_a_choice_in_the_list_moves_the_shunt(self):
-        for caption, accelerator, list_place, jumper_place, pins, shunts in OPTIONS:
+        for caption, list_place, jumper_place, pins, shunts in OPTIONS:
             with self.subTest(option=caption):
-                popup = self.open_option(caption, accelerator, list_place, jumper_place)
+                popup = self.open_option(caption, list_place, jumper_place)
                 self.wait_shunt(pins, shunts[0])
                 self.choose_by_keyboard("Tab", "Down")
                 self.wait_shunt(pins, shunts[1])
@@ -129,9 +126,9 @@ class OptionTest(ProgramTestCase):
                 self.close_popup(popup, caption)
 
     def test_a_click_on_the_drawing_moves_the_shunt_and_the_list_follows(self):
-        for caption, accelerator, list_place, jumper_place, pins, shunts in OPTIONS:
+        for caption, list_place, jumper_place, pins, shunts in OPTIONS:
             with self.subTest(option=caption):
-                popup = self.open_option(caption, accelerator, list_place, jumper_place)
+                popup = self.open_option(caption, list_place, jumper_place)
                 # Opening the popup selects the first choice, which the shunt shows already.
                 self.wait_shunt(pins, shunts[0])
                 self.desktop.key("Tab")

@@ -32,11 +32,8 @@ class ProgramTest(ProgramTestCase):
     def test_close_box_with_pinned_popups_and_a_focused_list_ends_the_program(self):
         self.wait_until_settled()
         self.dismiss_help("alt+F4")
-        for caption, accelerator in [(POPUPS[1], "p"), (POPUPS[3], "c")]:
-            self.desktop.use_menu(self.main, "alt+s", accelerator)
-            self.wait_popup(caption)
-        self.desktop.wait_for(lambda: self.desktop.active_window_title() == POPUPS[3],
-                              "the last popup active")
+        for caption in (POPUPS[1], POPUPS[3]):
+            self.open_from_menu(caption)
         # Tab takes the focus from the option panel into its list.
         self.desktop.key("Tab")
         # The real close box at the right end of the main window's title bar.

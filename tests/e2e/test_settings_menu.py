@@ -9,8 +9,6 @@ import unittest
 sys.path.insert(0, os.path.dirname(__file__))
 from desktop import POPUPS, ProgramTestCase  # noqa: E402
 
-# Each entry's accelerator letter, in menu order.
-ACCELERATORS = dict(zip(POPUPS, "opic"))
 # A check mark is dark; the empty box of an unchecked entry and the menu's face are light.
 DARK = 90
 # The check box of an entry lies within this many pixels of the menu's left edge.
@@ -23,16 +21,6 @@ class SettingsMenuTest(ProgramTestCase):
         self.wait_until_maximised()
         self.dismiss_help("alt+F4")
         self.park()
-
-    def choose(self, caption):
-        self.desktop.use_menu(self.main, "alt+s", ACCELERATORS[caption])
-
-    def open_pinned(self, caption):
-        self.choose(caption)
-        popup = self.wait_popup(caption)
-        self.desktop.wait_for(lambda: self.desktop.active_window_title() == caption,
-                              caption + " active")
-        return popup
 
     def open_settings_menu(self):
         """Opens the menu from the keyboard; its window's geometry and the height of a row."""
@@ -74,7 +62,7 @@ class SettingsMenuTest(ProgramTestCase):
     def test_each_entry_opens_its_popup_pinned_and_checked_and_closes_it_when_chosen_again(self):
         for caption in POPUPS:
             with self.subTest(entry=caption):
-                self.open_pinned(caption)
+                self.open_from_menu(caption)
                 self.assertEqual(self.shown_popups(), [caption])
                 self.assertEqual(self.checked_entries(), [caption])
                 # Pinned: it stays open while the pointer is elsewhere and another window is
@@ -82,7 +70,7 @@ class SettingsMenuTest(ProgramTestCase):
                 time.sleep(0.3)
                 self.assertEqual(self.shown_popups(), [caption])
 
-                self.choose(caption)
+                self.choose_entry(caption)
                 self.wait_closed(caption)
                 self.assertEqual(self.checked_entries(), [])
                 self.assertEqual(self.shown_popups(), [])
@@ -99,16 +87,16 @@ class SettingsMenuTest(ProgramTestCase):
 
         for caption, close in [(POPUPS[1], done), (POPUPS[2], close_box)]:
             with self.subTest(entry=caption, way=close.__name__):
-                popup = self.open_pinned(caption)
+                popup = self.open_from_menu(caption)
                 place = self.desktop.geometry(popup)
                 close(popup)
                 self.wait_closed(caption)
                 self.assertTrue(self.desktop.running(), "closing the popup ended the program")
                 self.assertEqual(self.checked_entries(), [])
                 # Its entry shows it again, where it was.
-                self.assertEqual(self.desktop.geometry(self.open_pinned(caption)), place)
+                self.assertEqual(self.desktop.geometry(self.open_from_menu(caption)), place)
                 self.assertEqual(self.checked_entries(), [caption])
-                self.choose(caption)
+                self.choose_entry(caption)
                 self.wait_closed(caption)
 
 

@@ -20,8 +20,7 @@ class TourTest(ProgramTestCase):
         """The popup is shown and active, every other popup is closed, and it stays open when
         the pointer goes far away from it."""
         popup = self.wait_popup(caption)
-        self.desktop.wait_for(lambda: self.desktop.active_window_title() == caption,
-                              caption + " active")
+        self.wait_active(caption)
         self.park()
         time.sleep(0.3)
         self.assertEqual(self.shown_popups(), [caption])
