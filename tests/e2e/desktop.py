@@ -179,10 +179,15 @@ class Desktop:
         return tuple(numbers) if len(numbers) == 4 else (0, 0, 0, 0)
 
     def activate(self, window):
-        """Makes a window the active one and waits until it is."""
-        self.xdotool("windowactivate", "--sync", window)
-        self.wait_for(lambda: self.xdotool("getactivewindow") == str(window),
-                      "window %s active" % window)
+        """Makes a window the active one and waits until it is. The request is repeated: a
+        window that the program activates a moment later (a popup it has just opened) may
+        take over."""
+        def active():
+            if self.xdotool("getactivewindow") == str(window):
+                return True
+            self.xdotool("windowactivate", window)
+            return False
+        self.wait_for(active, "window %s active" % window, interval=0.2)
 
     def move_pointer(self, x, y):
         self.xdotool("mousemove", "--sync", x, y)

@@ -5,7 +5,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from desktop import HELP, ProgramTestCase  # noqa: E402
+from desktop import HELP, POPUPS, ProgramTestCase  # noqa: E402
 
 SUPPORT = "Technical Support"
 
@@ -48,13 +48,15 @@ class SupporterTest(ProgramTestCase):
 
     def test_start_and_escape_hide_the_help_window_and_the_menu_reopens_it(self):
         help_window = self.desktop.wait_for_window(HELP)
-        self.desktop.xdotool("windowactivate", "--sync", help_window)
+        self.desktop.activate(help_window)
         self.desktop.key("Return")
         self.desktop.wait_for(lambda: self.desktop.find_window(HELP) is None, "the help hidden")
+        # Start has opened the first circle's popup, which takes the focus.
+        self.wait_active(POPUPS[0])
 
         self.desktop.use_menu(self.main, "alt+h", "o")
         help_window = self.desktop.wait_for_window(HELP)
-        self.desktop.xdotool("windowactivate", "--sync", help_window)
+        self.desktop.activate(help_window)
         self.desktop.key("Escape")
         self.desktop.wait_for(lambda: self.desktop.find_window(HELP) is None, "the help hidden")
         self.assertIsNone(self.desktop.app.poll(), "the program ended")
@@ -64,7 +66,7 @@ class SupporterTest(ProgramTestCase):
         self.assertIsNone(self.desktop.find_window(SUPPORT))
         self.desktop.use_menu(self.main, "alt+h", "t")
         support = self.desktop.wait_for_window(SUPPORT)
-        self.desktop.xdotool("windowactivate", "--sync", support)
+        self.desktop.activate(support)
         self.desktop.key("alt+F4")
         self.desktop.wait_for(lambda: self.desktop.find_window(SUPPORT) is None,
                               "the support window hidden")
