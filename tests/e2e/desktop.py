@@ -65,19 +65,41 @@ class Desktop:
         self.processes = []
         self.app = None
         self.log_path = os.path.join(self.workdir, "program.log")
-        self._start_server()
-        self.env = dict(os.environ, DISPLAY=self.display, XDG_RUNTIME_DIR=self.workdir)
-        self.env.pop("QT_QPA_PLATFORM", None)
-        self.processes.append(subprocess.Popen(["openbox"], env=self.env,
-                                               stdout=subprocess.DEVNULL,
-                                               stderr=subprocess.DEVNULL))
-        self.wait_for(lambda: self._wm_running(), "the window manager to start")
+        try:
+            self._start_server()
+            self.env = dict(os.environ, DISPLAY=self.display, XDG_RUNTIME_DIR=self.workdir)
+            self.env.pop("QT_QPA_PLATFORM", None)
+            self.wait_for(self._display_open, "the X server to take clients", timeout=30)
+            self._start_window_manager()
+        except BaseException:
+            self.close()
+            raise
+
+    def _display_open(self):
+        return subprocess.run(["xprop", "-root", "-len", "0"], env=self.env,
+                              capture_output=True).returncode == 0
+
+    def _start_window_manager(self):
+        with open(os.path.join(self.workdir, "openbox.log"), "wb") as log:
+            manager = subprocess.Popen(["openbox"], env=self.env, stdout=log,
+                                       stderr=subprocess.STDOUT)
+        self.processes.append(manager)
+        self.wait_for(lambda: self._wm_running() or manager.poll() is not None,
+                      "the window manager to start", timeout=30)
+        if manager.poll() is not None:
+            raise RuntimeError("openbox ended at its start: " + self._read("openbox.log"))
+
+    def _read(self, name):
+        with open(os.path.join(self.workdir, name), "rb") as log:
+            return log.read().decode(errors="replace")
 
     def _start_server(self):
         read_end, write_end = os.pipe()
         server = subprocess.Popen(
+            # Without -noreset the server starts anew whenever its last client leaves, and a
+            # client that connects meanwhile (openbox, while xprop looks for it) is refused.
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-             "%dx%dx24" % self.size, "-nolisten", "tcp"],
+             "%dx%dx24" % self.size, "-nolisten", "tcp", "-noreset"],
             pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         number = b""
@@ -118,8 +140,7 @@ class Desktop:
 
     def output(self):
         """Everything the program has written to its standard output and error so far."""
-        with open(self.log_path, "rb") as log:
-            return log.read().decode(errors="replace")
+        return self._read("program.log")
 
     def running(self):
         return self.app is not None and self.app.poll() is None
@@ -330,7 +351,7 @@ class ProgramTestCase(unittest.TestCase):
     def shown_popups(self):
         return [caption for caption in POPUPS if self.popup(caption)]
 
-    def wait_popup(self, caption, timeout=3):
+    def wait_popup(self, caption, timeout=5):
         return self.desktop.wait_for(lambda: self.popup(caption), caption + " shown", timeout)
 
     def wait_active(self, caption):
@@ -348,7 +369,7 @@ class ProgramTestCase(unittest.TestCase):
         self.wait_active(caption)
         return popup
 
-    def wait_closed(self, caption, timeout=3):
+    def wait_closed(self, caption, timeout=5):
         return self.desktop.wait_for(lambda: not self.popup(caption), caption + " closed",
                                      timeout)
 

@@ -29,13 +29,15 @@ class ProgramTest(ProgramTestCase):
         self.desktop.key("alt+F4")
         self.assertEqual(self.desktop.exit_code(), 0)
 
-    def test_close_box_with_pinned_popups_and_a_focused_list_ends_the_program(self):
+    def test_close_box_with_pinned_popups_and_a_list_being_edited_ends_the_program(self):
         self.wait_until_settled()
         self.dismiss_help("alt+F4")
         for caption in (POPUPS[1], POPUPS[3]):
             self.open_from_menu(caption)
-        # Tab takes the focus from the option panel into its list.
+        # Tab takes the focus from the option panel into its list; the text typed there in
+        # another case than the item's becomes the list's choice when the focus leaves it.
         self.desktop.key("Tab")
+        self.desktop.xdotool("type", "x4")
         # The real close box at the right end of the main window's title bar.
         x, y, width, _ = self.desktop.geometry(self.main)
         _, right, top, _ = self.desktop.frame_extents(self.main)
