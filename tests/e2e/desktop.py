@@ -298,9 +298,7 @@ class ProgramTestCase(unittest.TestCase):
                                  % (failure, self.desktop.output())) from None
 
     def tearDown(self):
-        if SHOTS:
-            os.makedirs(SHOTS, exist_ok=True)
-            self.desktop.screenshot(os.path.join(SHOTS, self.id().split(".")[-1] + ".png"))
+        self.shoot(self.id().split(".")[-1])
         code = self.desktop.end_program()
         output = self.desktop.output()
         reports = [marker for marker in SANITIZER_MARKERS if marker in output]
