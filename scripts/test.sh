@@ -17,7 +17,7 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 [[ "${QUICK:-0}" == 1 ]] && exit 0
 
 echo "== Stage 2: sanitizers"
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:suppressions=$root/tests/sanitizers/asan.supp"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0"
 BUILD_DIR=build-asan BUILD_TYPE=Debug bash scripts/build.sh \

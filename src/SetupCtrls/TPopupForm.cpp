@@ -72,9 +72,11 @@ bool TPopupForm::event(QEvent* event) {
 }
 
 void TPopupForm::closeEvent(QCloseEvent* event) {
-    // The close box and QWidget::close() take the same path as Close(); the window is kept.
-    event->ignore();
+    // The close box and QWidget::close() take the same path as Close(); the window is kept,
+    // only hidden. The request is accepted all the same: quitting the application closes
+    // every window and gives up when one of them refuses.
     Close();
+    event->accept();
 }
 
 void TPopupForm::leaveEvent(QEvent* event) {

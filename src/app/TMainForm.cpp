@@ -70,6 +70,12 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     FormCreate(this);
 }
 
+TMainForm::~TMainForm() {
+    // The central area goes first, while the form is whole: closing the circles' popups can
+    // still fire a binding (a list reports its choice when the focus leaves it).
+    delete centralWidget();
+}
+
 int TMainForm::S(int designPixels) const {
     return static_cast<int>(std::lround(designPixels * FLayoutScale));
 }
@@ -155,26 +161,33 @@ QString DescribeTermination(QObject* sender) {
                                                       : QStringLiteral("Terminate off");
 }
 
-// OnChange of a list: the user's choice of an item, or typing in its text field.
-void BindOnChange(QComboBox* box, const std::function<void()>& handler) {
-    QObject::connect(box, &QComboBox::activated, box, [handler](int) { handler(); });
-    QObject::connect(box->lineEdit(), &QLineEdit::textEdited, box,
-                     [box, handler](const QString& text) {
-                         SelectTypedItem(box, text);
-                         handler();
-                     });
+} // namespace
+
+TNotifyEvent TMainForm::Bound(THandler handler) {
+    return [form = this, context = QPointer<QObject>(&FBindingContext), handler](QObject* sender) {
+        if (context != nullptr)
+            (form->*handler)(sender);
+    };
 }
 
-} // namespace
+void TMainForm::BindOnChange(QComboBox* box, THandler handler) {
+    connect(box, &QComboBox::activated, &FBindingContext,
+            [this, box, handler](int) { (this->*handler)(box); });
+    connect(box->lineEdit(), &QLineEdit::textEdited, &FBindingContext,
+            [this, box, handler](const QString& text) {
+                SelectTypedItem(box, text);
+                (this->*handler)(box);
+            });
+}
 
 void TMainForm::CreateComPanel(QWidget* client) {
     ComPanel = AddPanel(client, "ComPanel", {237, 102, 204, 68}, kTextA);
-    ComPanel->SetOnEnter([this](QObject* sender) { ComPanelEnter(sender); });
+    ComPanel->SetOnEnter(Bound(&TMainForm::ComPanelEnter));
     ComJumper = new TThreeJumper(ComPanel);
     ComJumper->setObjectName("ComJumper");
     ComJumper->setGeometry(S(139), S(31), S(43), S(18));
     ComJumper->SetJumperState(jsLeft);
-    ComJumper->SetOnClick([this](QObject* sender) { ComJumperClick(sender); });
+    ComJumper->SetOnClick(Bound(&TMainForm::ComJumperClick));
     ComJumper->setAccessibleName("Communication Protocol jumper");
     ComJumper->SetOnDescribe([](QObject* sender) {
         const TJumperState state = static_cast<TThreeJumper*>(sender)->JumperState();
@@ -186,17 +199,17 @@ void TMainForm::CreateComPanel(QWidget* client) {
     Label14 = AddLabel(ComPanel, "Label14", {171, 14, 18, 13}, "422", true);
     ComBox = AddComboBox(ComPanel, "ComBox", {15, 20, 96, 21}, {"RS-485", "RS-422"});
     ComBox->setAccessibleName("Communication Protocol");
-    BindOnChange(ComBox, [this] { ComBoxChange(ComBox); });
+    BindOnChange(ComBox, &TMainForm::ComBoxChange);
 }
 
 void TMainForm::CreateClockPanel(QWidget* client) {
     ClockPanel = AddPanel(client, "ClockPanel", {677, 102, 204, 68}, kTextB);
-    ClockPanel->SetOnEnter([this](QObject* sender) { ClockPanelEnter(sender); });
+    ClockPanel->SetOnEnter(Bound(&TMainForm::ClockPanelEnter));
     ClockJumper = new TThreeJumper(ClockPanel);
     ClockJumper->setObjectName("ClockJumper");
     ClockJumper->setGeometry(S(139), S(31), S(43), S(18));
     ClockJumper->SetJumperState(jsRight);
-    ClockJumper->SetOnClick([this](QObject* sender) { ClockJumperClick(sender); });
+    ClockJumper->SetOnClick(Bound(&TMainForm::ClockJumperClick));
     ClockJumper->setAccessibleName("Clock Speed jumper");
     ClockJumper->SetOnDescribe([](QObject* sender) {
         const TJumperState state = static_cast<TThreeJumper*>(sender)->JumperState();
@@ -206,41 +219,41 @@ void TMainForm::CreateClockPanel(QWidget* client) {
     Label2 = AddLabel(ClockPanel, "Label2", {168, 14, 13, 13}, "X1");
     ClockBox = AddComboBox(ClockPanel, "ClockBox", {15, 20, 96, 21}, {"X1", "X4"});
     ClockBox->setAccessibleName("Clock Speed");
-    BindOnChange(ClockBox, [this] { ClockBoxChange(ClockBox); });
+    BindOnChange(ClockBox, &TMainForm::ClockBoxChange);
 }
 
 void TMainForm::CreateTerminateInPanel(QWidget* client) {
     TerminateInPanel = AddPanel(client, "TerminateInPanel", {442, 102, 227, 66}, kTextC);
-    TerminateInPanel->SetOnEnter([this](QObject* sender) { TerminateInPanelEnter(sender); });
+    TerminateInPanel->SetOnEnter(Bound(&TMainForm::TerminateInPanelEnter));
     TerminateInJumper = new TTwoJumper(TerminateInPanel);
     TerminateInJumper->setObjectName("TerminateInJumper");
     TerminateInJumper->setGeometry(S(168), S(30), S(34), S(18));
     TerminateInJumper->SetClosed(true);
-    TerminateInJumper->SetOnClick([this](QObject* sender) { TerminateInJumperClick(sender); });
+    TerminateInJumper->SetOnClick(Bound(&TMainForm::TerminateInJumperClick));
     TerminateInJumper->setAccessibleName("Input Termination jumper");
     TerminateInJumper->SetOnDescribe(DescribeTermination);
     Label22 = AddLabel(TerminateInPanel, "Label22", {164, 14, 42, 13}, "TERMIN");
     TerminateInBox = AddComboBox(TerminateInPanel, "TerminateInBox", {18, 20, 131, 21},
                                  {"Terminate on", "Terminate off"});
     TerminateInBox->setAccessibleName("Input Termination");
-    BindOnChange(TerminateInBox, [this] { TerminateInBoxChange(TerminateInBox); });
+    BindOnChange(TerminateInBox, &TMainForm::TerminateInBoxChange);
 }
 
 void TMainForm::CreateTermoutPanel(QWidget* client) {
     TermoutPanel = AddPanel(client, "TermoutPanel", {9, 104, 225, 65}, kTextD);
-    TermoutPanel->SetOnEnter([this](QObject* sender) { TermoutPanelEnter(sender); });
+    TermoutPanel->SetOnEnter(Bound(&TMainForm::TermoutPanelEnter));
     TermoutJumper = new TTwoJumper(TermoutPanel);
     TermoutJumper->setObjectName("TermoutJumper");
     TermoutJumper->setGeometry(S(169), S(30), S(34), S(18));
     TermoutJumper->SetClosed(true);
-    TermoutJumper->SetOnClick([this](QObject* sender) { TermoutJumperClick(sender); });
+    TermoutJumper->SetOnClick(Bound(&TMainForm::TermoutJumperClick));
     TermoutJumper->setAccessibleName("Output Termination jumper");
     TermoutJumper->SetOnDescribe(DescribeTermination);
     Label21 = AddLabel(TermoutPanel, "Label21", {159, 14, 54, 13}, "TERMOUT");
     TermoutBox = AddComboBox(TermoutPanel, "TermoutBox", {17, 20, 131, 21},
                              {"Terminate on", "Terminate off"});
     TermoutBox->setAccessibleName("Output Termination");
-    BindOnChange(TermoutBox, [this] { TermoutBoxChange(TermoutBox); });
+    BindOnChange(TermoutBox, &TMainForm::TermoutBoxChange);
 }
 
 void TMainForm::CreateMainMenu() {

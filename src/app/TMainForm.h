@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Events.h"
+
 #include <QMainWindow>
 
 class QAction;
@@ -20,6 +22,7 @@ class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
     explicit TMainForm(QWidget* parent = nullptr);
+    ~TMainForm() override;
 
     // The layout's objects, in layout order of their declaration.
     QMenuBar* MainMenu1 = nullptr;
@@ -78,6 +81,8 @@ public:
     void TermoutPanelEnter(QObject* Sender);
 
 private:
+    using THandler = void (TMainForm::*)(QObject* Sender);
+
     void CreateLayout();
     void CreateBoardImage(QWidget* client);
     void CreateComPanel(QWidget* client);
@@ -97,5 +102,14 @@ private:
     QComboBox* AddComboBox(QWidget* panel, const char* name, QRect bounds,
                            const QStringList& items);
 
+    // A control's event bound to one of the handlers; it runs only while the form is whole.
+    TNotifyEvent Bound(THandler handler);
+    // OnChange of a list: the user's choice of an item, or typing in its text field.
+    void BindOnChange(QComboBox* box, THandler handler);
+
     double FLayoutScale = 1.0;
+    // The context of the controls' bindings. It goes with the form's own part, before Qt
+    // destroys the children, so that a control's late event never reaches a half-destroyed
+    // form; a control that outlives the form (taken into another window) reaches nothing.
+    QObject FBindingContext;
 };

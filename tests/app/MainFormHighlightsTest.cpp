@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -211,6 +212,23 @@ TEST_F(MainFormHighlightsTest, PanelsNeverShowOnTheMainWindow) {
         EXPECT_NE(panel->window(), Form) << panel->objectName().toStdString();
         EXPECT_TRUE(panel->isVisible()) << panel->objectName().toStdString();
     }
+}
+
+TEST_F(MainFormHighlightsTest, ClosingTheWindowWithPinnedPopupsEndsTheEventLoop) {
+    // Quitting closes every window and gives up as soon as one refuses: two popups left open
+    // must not keep the program running without its main window.
+    Form->findChild<QAction*>("CommunicationProtocol1")->trigger();
+    Form->findChild<QAction*>("ClockSpeed1")->trigger();
+    ASSERT_TRUE(Form->ComHighlight->Popup()->isVisible());
+    ASSERT_TRUE(Form->ClockHighlight->Popup()->isVisible());
+    QTimer::singleShot(0, Form, [this] { Form->close(); });
+    QTimer stuck;
+    stuck.setSingleShot(true);
+    QObject::connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    stuck.start(3000);
+    EXPECT_EQ(QApplication::exec(), 0) << "the program went on after its main window closed";
+    EXPECT_FALSE(Form->ComHighlight->Popup()->isVisible());
+    EXPECT_FALSE(Form->ClockHighlight->Popup()->isVisible());
 }
 
 } // namespace

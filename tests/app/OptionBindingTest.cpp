@@ -1,3 +1,5 @@
+#include "SetupCtrls/TBoardHighlight.h"
+#include "SetupCtrls/TPopupForm.h"
 #include "SetupCtrls/TRadioPanel.h"
 #include "SetupCtrls/TThreeJumper.h"
 #include "SetupCtrls/TTwoJumper.h"
@@ -6,6 +8,7 @@
 #include "platform/ClassName.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -332,6 +335,47 @@ TEST_F(OptionSequenceTest, FirstEntryShowsTheChoiceMatchingTheInitialJumper) {
     ClickJumper();
     EXPECT_EQ(StateOf(FJumper), "closed");
     EXPECT_EQ(FBox->currentText(), "Terminate on");
+}
+
+using OptionTeardownTest = OptionBindingFixture;
+
+TEST_F(OptionTeardownTest, AListThatOutlivesTheFormNoLongerReachesItsHandlers) {
+    Host(kTerminateIn);
+    auto* jumper = static_cast<TTwoJumper*>(FJumper);
+    // Text typed in another case than the item's: the list settles on the item when the focus
+    // leaves it and reports that as the user's choice.
+    Type("terminate off");
+    ASSERT_FALSE(jumper->Closed());
+    jumper->SetClosed(true);
+    delete FForm;
+    FForm = nullptr;
+    FOutside->setFocus();
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return FOutside->hasFocus(); }));
+    EXPECT_TRUE(jumper->Closed()) << "a handler of the deleted main window ran";
+}
+
+TEST(MainFormTeardown, PopupsGoWhileTheFormIsWholeWithTheirListsLastChoice) {
+    auto* form = new TMainForm;
+    form->showMaximized();
+    ASSERT_TRUE(testsupport::WaitUntil([form] { return form->TermInHighlight->ImagesBuilt(); }));
+    form->findChild<QAction*>("InputTermination1")->trigger();
+    TPopupForm* popup = form->TermInHighlight->Popup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(popup));
+    // Typed in another case than the item's: the list reports it as a choice when the focus
+    // leaves it, which happens when the popup goes with the focus in it.
+    QLineEdit* field = form->TerminateInBox->lineEdit();
+    QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(testsupport::WaitUntil([field] { return field->hasFocus(); }));
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, "terminate off");
+
+    bool formWhole = false;
+    QObject::connect(popup, &QObject::destroyed, [&formWhole, formObject = (QObject*)form] {
+        formWhole = qobject_cast<TMainForm*>(formObject) != nullptr;
+    });
+    delete form;
+    EXPECT_TRUE(formWhole) << "the popup outlived the main window's own part";
 }
 
 } // namespace

@@ -1,10 +1,58 @@
 """Drives the real program in a fresh X server with a window manager, as a user would."""
 
 import os
+import re
 import shutil
 import subprocess
 import tempfile
 import time
+import unittest
+
+PROGRAM = os.environ.get("SETTINGS_PROGRAM", "")
+SHOTS = os.environ.get("SETTINGS_SHOTS", "")
+
+MAIN = "Setup"
+HELP = "Instructions for Settings utility"
+# The circles' popup captions in the order of their "Settings" menu entries, which is also the
+# order that the popups' Previous and Next buttons follow.
+POPUPS = ["Output Termination", "Communication Protocol", "Input Termination", "Clock Speed"]
+# Each entry's accelerator letter in the "Settings" menu (Alt+S).
+ACCELERATORS = dict(zip(POPUPS, "opic"))
+WHITE = (255, 255, 255)
+# A spot of the main window's white client area, far from the circles and from every popup.
+PARK = (1270, 1010)
+# The popup's buttons: 58 by 25, their top 44 pixels above the client area's bottom edge; the
+# left edge of each as a function of the client width.
+POPUP_BUTTONS = {
+    "Previous": lambda width: 6,
+    "Next": lambda width: (width - 58) // 2,
+    "Done": lambda width: width - 64,
+}
+# What a sanitizer build writes when it finds a fault.
+SANITIZER_MARKERS = ("AddressSanitizer", "LeakSanitizer", "UndefinedBehaviorSanitizer",
+                     "runtime error:")
+# Ending takes a while in a sanitizer build: the leak check runs at exit.
+EXIT_TIMEOUT = 30
+
+
+class Screenshot:
+    """The whole screen at one moment, read pixel by pixel."""
+
+    def __init__(self, env):
+        data = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"],
+                              env=env, capture_output=True, check=True).stdout
+        header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", data)
+        self.width = int(header.group(1))
+        self.height = int(header.group(2))
+        self.data = data[header.end():]
+
+    def pixel(self, x, y):
+        offset = (y * self.width + x) * 3
+        return tuple(self.data[offset:offset + 3])
+
+    def crop(self, x, y, width, height):
+        """The (r, g, b) pixels of a rectangle, row by row."""
+        return [self.pixel(x + i, y + j) for j in range(height) for i in range(width)]
 
 
 class Desktop:
@@ -16,19 +64,42 @@ class Desktop:
         self.workdir = tempfile.mkdtemp(prefix="settings-e2e-")
         self.processes = []
         self.app = None
-        self._start_server()
-        self.env = dict(os.environ, DISPLAY=self.display, XDG_RUNTIME_DIR=self.workdir)
-        self.env.pop("QT_QPA_PLATFORM", None)
-        self.processes.append(subprocess.Popen(["openbox"], env=self.env,
-                                               stdout=subprocess.DEVNULL,
-                                               stderr=subprocess.DEVNULL))
-        self.wait_for(lambda: self._wm_running(), "the window manager to start")
+        self.log_path = os.path.join(self.workdir, "program.log")
+        try:
+            self._start_server()
+            self.env = dict(os.environ, DISPLAY=self.display, XDG_RUNTIME_DIR=self.workdir)
+            self.env.pop("QT_QPA_PLATFORM", None)
+            self.wait_for(self._display_open, "the X server to take clients", timeout=30)
+            self._start_window_manager()
+        except BaseException:
+            self.close()
+            raise
+
+    def _display_open(self):
+        return subprocess.run(["xprop", "-root", "-len", "0"], env=self.env,
+                              capture_output=True).returncode == 0
+
+    def _start_window_manager(self):
+        with open(os.path.join(self.workdir, "openbox.log"), "wb") as log:
+            manager = subprocess.Popen(["openbox"], env=self.env, stdout=log,
+                                       stderr=subprocess.STDOUT)
+        self.processes.append(manager)
+        self.wait_for(lambda: self._wm_running() or manager.poll() is not None,
+                      "the window manager to start", timeout=30)
+        if manager.poll() is not None:
+            raise RuntimeError("openbox ended at its start: " + self._read("openbox.log"))
+
+    def _read(self, name):
+        with open(os.path.join(self.workdir, name), "rb") as log:
+            return log.read().decode(errors="replace")
 
     def _start_server(self):
         read_end, write_end = os.pipe()
         server = subprocess.Popen(
+            # Without -noreset the server starts anew whenever its last client leaves, and a
+            # client that connects meanwhile (openbox, while xprop looks for it) is refused.
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-             "%dx%dx24" % self.size, "-nolisten", "tcp"],
+             "%dx%dx24" % self.size, "-nolisten", "tcp", "-noreset"],
             pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         number = b""
@@ -53,12 +124,36 @@ class Desktop:
         for item in extra_env:
             key, value = item.split("=", 1)
             env[key] = value
-        self.app = subprocess.Popen([self.program], env=env, cwd=self.workdir,
-                                    stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        # A file, not a pipe: a pipe that nobody reads would stall a talkative program.
+        with open(self.log_path, "wb") as log:
+            self.app = subprocess.Popen([self.program], env=env, cwd=self.workdir,
+                                        stdout=log, stderr=subprocess.STDOUT)
         return self.app
 
-    def exit_code(self, timeout=5):
-        return self.app.wait(timeout=timeout)
+    def exit_code(self, timeout=EXIT_TIMEOUT):
+        try:
+            return self.app.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            windows = [title for title in [MAIN, HELP] + POPUPS if self.find_window(title)]
+            raise AssertionError("the program did not end; windows still shown: %s"
+                                 % windows) from None
+
+    def output(self):
+        """Everything the program has written to its standard output and error so far."""
+        return self._read("program.log")
+
+    def running(self):
+        return self.app is not None and self.app.poll() is None
+
+    def end_program(self):
+        """Closes the main window as the window manager's close box does, unless the program
+        has ended already, and waits for the program to end."""
+        if self.running():
+            main = self.find_window(MAIN)
+            if main is not None:
+                self.activate(main)
+                self.key("alt+F4")
+        return self.exit_code()
 
     # Windows and input
 
@@ -68,11 +163,21 @@ class Desktop:
         return result.stdout.strip()
 
     def find_window(self, title):
-        ids = self.xdotool("search", "--onlyvisible", "--name", "^%s$" % title).split()
+        ids = self.xdotool("search", "--onlyvisible", "--name", "^%s$" % re.escape(title)).split()
         return ids[0] if ids else None
 
     def wait_for_window(self, title, timeout=10):
         return self.wait_for(lambda: self.find_window(title), "window %r" % title, timeout)
+
+    def wait_for_no_window(self, title, timeout=5):
+        self.wait_for(lambda: self.find_window(title) is None, "window %r closed" % title,
+                      timeout)
+
+    def visible_top_windows(self):
+        """Ids of the viewable windows right below the root: window manager frames and
+        override-redirect windows such as menus and drop-down lists."""
+        return set(self.xdotool("search", "--onlyvisible", "--maxdepth", "1",
+                                "--name", "").split())
 
     def geometry(self, window):
         """Client-area geometry (x, y, width, height) of a window on the screen."""
@@ -87,6 +192,24 @@ class Desktop:
         return (int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]),
                 int(values["Width"]), int(values["Height"]))
 
+    def frame_extents(self, window):
+        """The window manager's frame around a window: (left, right, top, bottom)."""
+        out = subprocess.run(["xprop", "-id", str(window), "_NET_FRAME_EXTENTS"],
+                             env=self.env, capture_output=True, text=True).stdout
+        numbers = [int(n) for n in re.findall(r"\d+", out.partition("=")[2])]
+        return tuple(numbers) if len(numbers) == 4 else (0, 0, 0, 0)
+
+    def activate(self, window):
+        """Makes a window the active one and waits until it is. The request is repeated: a
+        window that the program activates a moment later (a popup it has just opened) may
+        take over."""
+        def active():
+            if self.xdotool("getactivewindow") == str(window):
+                return True
+            self.xdotool("windowactivate", window)
+            return False
+        self.wait_for(active, "window %s active" % window, interval=0.2)
+
     def move_pointer(self, x, y):
         self.xdotool("mousemove", "--sync", x, y)
 
@@ -98,6 +221,12 @@ class Desktop:
     def key(self, *keys):
         self.xdotool("key", "--clearmodifiers", *keys)
 
+    def use_menu(self, main, *keys):
+        """Chooses a main-menu entry by its keyboard accelerators, e.g. "alt+h", "t"."""
+        self.activate(main)
+        for key in keys:
+            self.key(key)
+
     def active_window_title(self):
         return self.xdotool("getactivewindow", "getwindowname")
 
@@ -107,12 +236,26 @@ class Desktop:
         subprocess.run(["import", "-window", "root", path], env=self.env, check=True)
         return path
 
+    def grab(self):
+        return Screenshot(self.env)
+
+    def wait_for_screen(self, condition, what, timeout=10):
+        """Takes screenshots until one meets the condition, and returns that one."""
+        def check():
+            shot = self.grab()
+            return shot if condition(shot) else None
+        return self.wait_for(check, what, timeout)
+
     def pixel(self, x, y):
         """(r, g, b) of one screen pixel."""
-        raw = subprocess.run(["import", "-window", "root", "-crop", "1x1+%d+%d" % (x, y),
-                              "-depth", "8", "rgb:-"], env=self.env, capture_output=True,
-                             check=True).stdout
-        return tuple(raw[:3])
+        return self.pixels(x, y, 1, 1)[0]
+
+    def pixels(self, x, y, width, height):
+        """The (r, g, b) pixels of a screen rectangle, row by row."""
+        raw = subprocess.run(["import", "-window", "root", "-crop",
+                              "%dx%d+%d+%d" % (width, height, x, y), "-depth", "8", "rgb:-"],
+                             env=self.env, capture_output=True, check=True).stdout
+        return [tuple(raw[i:i + 3]) for i in range(0, len(raw), 3)]
 
     # Helpers
 
@@ -137,3 +280,98 @@ class Desktop:
             except subprocess.TimeoutExpired:
                 process.kill()
         shutil.rmtree(self.workdir, ignore_errors=True)
+
+
+class ProgramTestCase(unittest.TestCase):
+    """The program started on a fresh desktop. Every case ends it by closing its main window
+    (unless the case ended it itself) and fails if it did not end with exit code 0 or if a
+    sanitizer reported a fault on the way."""
+
+    def setUp(self):
+        self.desktop = Desktop(PROGRAM)
+        self.addCleanup(self.desktop.close)
+        self.desktop.start()
+        try:
+            self.main = self.desktop.wait_for_window(MAIN)
+        except AssertionError as failure:
+            raise AssertionError("%s; the program's output:\n%s"
+                                 % (failure, self.desktop.output())) from None
+
+    def tearDown(self):
+        self.shoot(self.id().split(".")[-1])
+        code = self.desktop.end_program()
+        output = self.desktop.output()
+        reports = [marker for marker in SANITIZER_MARKERS if marker in output]
+        self.assertEqual(reports, [], "sanitizer report in the program's output:\n" + output)
+        self.assertEqual(code, 0, "exit code; the program's output:\n" + output)
+
+    def wait_until_maximised(self):
+        width = self.desktop.size[0]
+        return self.desktop.wait_for(lambda: self.desktop.geometry(self.main)[2] == width,
+                                     "the main window maximised")
+
+    def wait_until_settled(self):
+        """Maximised, and the help window that opens by itself has opened; the main window
+        is active."""
+        self.wait_until_maximised()
+        self.desktop.wait_for_window(HELP)
+        self.desktop.activate(self.main)
+
+    def shoot(self, name):
+        if SHOTS:
+            os.makedirs(SHOTS, exist_ok=True)
+            self.desktop.screenshot(os.path.join(SHOTS, name + ".png"))
+
+    def dismiss_help(self, key):
+        """Enter and Escape both press Start; the close box (Alt+F4) only hides the window."""
+        self.desktop.activate(self.desktop.wait_for_window(HELP))
+        self.desktop.key(key)
+        self.desktop.wait_for_no_window(HELP)
+
+    # The pointer. xdotool's --sync polls every 500 ms; the cases wait for what they expect.
+
+    def move(self, x, y):
+        self.desktop.xdotool("mousemove", x, y)
+
+    def click(self, x, y):
+        self.move(x, y)
+        time.sleep(0.1)
+        self.desktop.xdotool("click", 1)
+
+    def park(self):
+        self.move(*PARK)
+
+    # Popups
+
+    def popup(self, caption):
+        return self.desktop.find_window(caption)
+
+    def shown_popups(self):
+        return [caption for caption in POPUPS if self.popup(caption)]
+
+    def wait_popup(self, caption, timeout=5):
+        return self.desktop.wait_for(lambda: self.popup(caption), caption + " shown", timeout)
+
+    def wait_active(self, caption):
+        self.desktop.wait_for(lambda: self.desktop.active_window_title() == caption,
+                              caption + " active")
+
+    def choose_entry(self, caption):
+        """Chooses a circle's entry in the "Settings" menu by its accelerators."""
+        self.desktop.use_menu(self.main, "alt+s", ACCELERATORS[caption])
+
+    def open_from_menu(self, caption):
+        """Opens a closed popup through its "Settings" entry; it opens pinned and active."""
+        self.choose_entry(caption)
+        popup = self.wait_popup(caption)
+        self.wait_active(caption)
+        return popup
+
+    def wait_closed(self, caption, timeout=5):
+        return self.desktop.wait_for(lambda: not self.popup(caption), caption + " closed",
+                                     timeout)
+
+    def button(self, popup, name):
+        """The screen point in the middle of a popup's Previous, Next or Done button."""
+        x, y, width, height = self.desktop.geometry(popup)
+        return x + POPUP_BUTTONS[name](width) + 29, y + height - 44 + 12

@@ -1,17 +1,12 @@
 """End-to-end cases for the highlight circles: the real pointer on each circle and popup."""
 
 import os
-import re
-import subprocess
 import sys
 import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from desktop import Desktop  # noqa: E402
-
-PROGRAM = os.environ.get("SETTINGS_PROGRAM", "")
-SHOTS = os.environ.get("SETTINGS_SHOTS", "")
+from desktop import HELP, WHITE, ProgramTestCase  # noqa: E402
 
 # The board image's layout place and size; each circle's name, popup caption, layout bounds
 # on the board and its option panel's layout place.
@@ -22,28 +17,22 @@ CIRCLES = [
     ("TermInHighlight", "Input Termination", (202, 224, 28, 20), (442, 102)),
     ("ClockHighlight", "Clock Speed", (232, 224, 38, 20), (677, 102)),
 ]
-# White client area far from the circles and from every popup.
-PARK = (1270, 1010)
-HELP = "Instructions for Settings utility"
-WHITE = (255, 255, 255)
 
 
-class HighlightTest(unittest.TestCase):
+class HighlightTest(ProgramTestCase):
     def setUp(self):
-        self.desktop = Desktop(PROGRAM)
-        self.desktop.start()
-        main = self.desktop.wait_for_window("Setup")
+        super().setUp()
+        main = self.main
         # The help window opens by itself over the board.
-        self.help = self.desktop.wait_for_window(HELP)
-        width = self.desktop.size[0]
-        self.desktop.wait_for(lambda: self.outer(main)[0][2] == width, "the main window maximised")
+        self.desktop.wait_for_window(HELP)
+        self.wait_until_maximised()
         time.sleep(0.3)
         self.park()
         (x, y, w, h), (left, right, top, bottom) = self.outer(main)
         # The board image centres itself in the window's outer size, inside the central area,
         # which begins where the white client shows below the menu bar.
-        shot = self.screen()
-        client_top = next((row for row in range(y, y + 80) if self.at(shot, x + 3, row) == WHITE),
+        shot = self.desktop.grab()
+        client_top = next((row for row in range(y, y + 80) if shot.pixel(x + 3, row) == WHITE),
                           None)
         self.assertIsNotNone(client_top, "white client area below the menu bar")
         self.board = ((w + left + right - BOARD[2]) // 2, (h + top + bottom - BOARD[3]) // 2)
@@ -51,66 +40,12 @@ class HighlightTest(unittest.TestCase):
             name: (x + self.board[0] + cx + cw // 2, client_top + self.board[1] + cy + ch // 2)
             for name, _, (cx, cy, cw, ch), _ in CIRCLES}
 
-    def tearDown(self):
-        self.desktop.close()
-
-    def dismiss_help(self, key):
-        # Enter and Escape both press Start; the close box only hides the window.
-        self.desktop.xdotool("windowactivate", "--sync", self.help)
-        self.desktop.key(key)
-        self.desktop.wait_for(lambda: self.desktop.find_window(HELP) is None, "the help hidden")
-
     # Helpers
-
-    def run_tool(self, *args):
-        return subprocess.run(args, env=self.desktop.env, capture_output=True, text=True).stdout
 
     def outer(self, window):
         """Client rectangle on the screen and the window manager's frame extents
         (left, right, top, bottom)."""
-        info = self.run_tool("xwininfo", "-id", window)
-        values = [int(re.search(r"%s:\s+(-?\d+)" % label, info).group(1))
-                  for label in ("Absolute upper-left X", "Absolute upper-left Y", "Width",
-                                "Height")]
-        extents = self.run_tool("xprop", "-id", window, "_NET_FRAME_EXTENTS").split("=")
-        frame = [int(n) for n in re.findall(r"\d+", extents[-1])] if len(extents) > 1 else []
-        return tuple(values), tuple(frame) if len(frame) == 4 else (0, 0, 0, 0)
-
-    def screen(self):
-        data = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"],
-                              env=self.desktop.env, capture_output=True, check=True).stdout
-        header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", data)
-        return int(header.group(1)), data[header.end():]
-
-    @staticmethod
-    def at(shot, x, y):
-        width, pixels = shot
-        offset = (y * width + x) * 3
-        return tuple(pixels[offset:offset + 3])
-
-    def shoot(self, name):
-        if SHOTS:
-            os.makedirs(SHOTS, exist_ok=True)
-            self.desktop.screenshot(os.path.join(SHOTS, name + ".png"))
-
-    def move(self, x, y):
-        # xdotool's --sync polls every 500 ms; the cases below wait for what they expect.
-        self.desktop.xdotool("mousemove", x, y)
-
-    def click(self, x, y):
-        self.move(x, y)
-        time.sleep(0.1)
-        self.desktop.xdotool("click", 1)
-
-    def park(self):
-        self.move(*PARK)
-
-    def popup(self, caption):
-        return self.desktop.find_window(caption)
-
-    def wait_closed(self, caption, timeout=3):
-        return self.desktop.wait_for(lambda: not self.popup(caption), caption + " closed",
-                                     timeout)
+        return self.desktop.geometry(window), self.desktop.frame_extents(window)
 
     def open_by_pointing(self, name, caption):
         self.park()
@@ -182,9 +117,7 @@ class HighlightTest(unittest.TestCase):
                 popup = self.popup(caption)
                 self.assertIsNotNone(popup, "open after the click and the pointer's leaving")
                 self.shoot(name + "-pinned")
-                # Done lies 64 pixels from the right edge and 44 from the bottom.
-                (x, y, w, h), _ = self.outer(popup)
-                self.click(x + w - 64 + 29, y + h - 44 + 12)
+                self.click(*self.button(popup, "Done"))
                 self.wait_closed(caption)
 
 

@@ -5,37 +5,10 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from desktop import Desktop  # noqa: E402
-
-PROGRAM = os.environ.get("SETTINGS_PROGRAM", "")
-SHOTS = os.environ.get("SETTINGS_SHOTS", "")
+from desktop import POPUPS, ProgramTestCase  # noqa: E402
 
 
-class ProgramTest(unittest.TestCase):
-    def setUp(self):
-        self.desktop = Desktop(PROGRAM)
-        self.desktop.start()
-        self.main = self.desktop.wait_for_window("Setup")
-
-    def tearDown(self):
-        if SHOTS:
-            os.makedirs(SHOTS, exist_ok=True)
-            self.desktop.screenshot(os.path.join(SHOTS, self.id().split(".")[-1] + ".png"))
-        self.desktop.close()
-
-    def wait_until_maximised(self):
-        width, height = self.desktop.size
-        return self.desktop.wait_for(
-            lambda: self.desktop.geometry(self.main)[2] == width, "the main window maximised")
-
-    def wait_until_settled(self):
-        """Maximised, and the help window that opens by itself has opened and taken focus."""
-        self.wait_until_maximised()
-        self.desktop.wait_for_window("Instructions for Settings utility")
-        self.desktop.xdotool("windowactivate", "--sync", self.main)
-        self.desktop.wait_for(lambda: self.desktop.active_window_title() == "Setup",
-                              "the main window active")
-
+class ProgramTest(ProgramTestCase):
     def test_starts_maximised_with_the_photograph_centred(self):
         self.wait_until_maximised()
         # The photograph lies on white and its centre column is not white.
@@ -47,14 +20,28 @@ class ProgramTest(unittest.TestCase):
 
     def test_file_exit_ends_the_program_with_exit_code_zero(self):
         self.wait_until_settled()
-        self.desktop.key("alt+f")
-        self.desktop.key("e")
+        self.desktop.use_menu(self.main, "alt+f", "e")
         self.assertEqual(self.desktop.exit_code(), 0)
 
     def test_close_box_ends_the_program_with_exit_code_zero(self):
         self.wait_until_settled()
         # Alt+F4 makes openbox send the same close request as the title bar's close box.
         self.desktop.key("alt+F4")
+        self.assertEqual(self.desktop.exit_code(), 0)
+
+    def test_close_box_with_pinned_popups_and_a_list_being_edited_ends_the_program(self):
+        self.wait_until_settled()
+        self.dismiss_help("alt+F4")
+        for caption in (POPUPS[1], POPUPS[3]):
+            self.open_from_menu(caption)
+        # Tab takes the focus from the option panel into its list; the text typed there in
+        # another case than the item's becomes the list's choice when the focus leaves it.
+        self.desktop.key("Tab")
+        self.desktop.xdotool("type", "x4")
+        # The real close box at the right end of the main window's title bar.
+        x, y, width, _ = self.desktop.geometry(self.main)
+        _, right, top, _ = self.desktop.frame_extents(self.main)
+        self.click(x + width + right - 11, y - top // 2)
         self.assertEqual(self.desktop.exit_code(), 0)
 
 

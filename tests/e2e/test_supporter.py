@@ -1,45 +1,19 @@
 """End-to-end cases of the title line, the help window and the technical-support window."""
 
 import os
-import subprocess
 import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from desktop import Desktop  # noqa: E402
+from desktop import HELP, POPUPS, ProgramTestCase  # noqa: E402
 
-PROGRAM = os.environ.get("SETTINGS_PROGRAM", "")
-SHOTS = os.environ.get("SETTINGS_SHOTS", "")
-HELP = "Instructions for Settings utility"
 SUPPORT = "Technical Support"
 
 
-class SupporterTest(unittest.TestCase):
+class SupporterTest(ProgramTestCase):
     def setUp(self):
-        self.desktop = Desktop(PROGRAM)
-        self.desktop.start()
-        self.main = self.desktop.wait_for_window("Setup")
+        super().setUp()
         self.desktop.move_pointer(1, self.desktop.size[1] - 1)
-
-    def tearDown(self):
-        if SHOTS:
-            os.makedirs(SHOTS, exist_ok=True)
-            self.desktop.screenshot(os.path.join(SHOTS, self.id().split(".")[-1] + ".png"))
-        self.desktop.close()
-
-    def pixels(self, x, y, width, height):
-        """The (r, g, b) pixels of a screen rectangle, row by row."""
-        raw = subprocess.run(["import", "-window", "root", "-crop",
-                              "%dx%d+%d+%d" % (width, height, x, y), "-depth", "8", "rgb:-"],
-                             env=self.desktop.env, capture_output=True, check=True).stdout
-        return [tuple(raw[i:i + 3]) for i in range(0, len(raw), 3)]
-
-    def use_menu(self, menu_key, item_key):
-        self.desktop.xdotool("windowactivate", "--sync", self.main)
-        self.desktop.wait_for(lambda: self.desktop.active_window_title() == "Setup",
-                              "the main window active")
-        self.desktop.key(menu_key)
-        self.desktop.key(item_key)
 
     def test_help_window_opens_by_itself_centred_with_its_text(self):
         help_window = self.desktop.wait_for_window(HELP)
@@ -50,7 +24,7 @@ class SupporterTest(unittest.TestCase):
         self.assertLessEqual(abs((hx + hw // 2) - (mx + mw // 2)), 30)
         self.assertLessEqual(abs((hy + hh // 2) - (my + mh // 2)), 30)
         # The text box (grey, below the help title) holds dark text.
-        box = self.pixels(hx + 10, hy + hh // 4, hw - 40, hh // 3)
+        box = self.desktop.pixels(hx + 10, hy + hh // 4, hw - 40, hh // 3)
         self.assertIn((0xDD, 0xDD, 0xDD), box)
         self.assertTrue(any(max(p) < 100 for p in box), "no text in the help window")
 
@@ -61,7 +35,7 @@ class SupporterTest(unittest.TestCase):
         mx, my, mw, mh = self.desktop.geometry(self.main)
         # Near the top, a wide line of black text in the middle of the window (the menu bar's
         # short words lie at its left end).
-        strip = self.pixels(mx, my, mw, 80)
+        strip = self.desktop.pixels(mx, my, mw, 80)
         spans = []
         for row in (strip[i * mw:(i + 1) * mw] for i in range(80)):
             dark = [x for x in range(mw) if max(row[x]) < 60]
@@ -74,13 +48,15 @@ class SupporterTest(unittest.TestCase):
 
     def test_start_and_escape_hide_the_help_window_and_the_menu_reopens_it(self):
         help_window = self.desktop.wait_for_window(HELP)
-        self.desktop.xdotool("windowactivate", "--sync", help_window)
+        self.desktop.activate(help_window)
         self.desktop.key("Return")
         self.desktop.wait_for(lambda: self.desktop.find_window(HELP) is None, "the help hidden")
+        # Start has opened the first circle's popup, which takes the focus.
+        self.wait_active(POPUPS[0])
 
-        self.use_menu("alt+h", "o")
+        self.desktop.use_menu(self.main, "alt+h", "o")
         help_window = self.desktop.wait_for_window(HELP)
-        self.desktop.xdotool("windowactivate", "--sync", help_window)
+        self.desktop.activate(help_window)
         self.desktop.key("Escape")
         self.desktop.wait_for(lambda: self.desktop.find_window(HELP) is None, "the help hidden")
         self.assertIsNone(self.desktop.app.poll(), "the program ended")
@@ -88,14 +64,14 @@ class SupporterTest(unittest.TestCase):
     def test_technical_support_opens_from_the_help_menu_and_closes(self):
         self.desktop.wait_for_window(HELP)
         self.assertIsNone(self.desktop.find_window(SUPPORT))
-        self.use_menu("alt+h", "t")
+        self.desktop.use_menu(self.main, "alt+h", "t")
         support = self.desktop.wait_for_window(SUPPORT)
-        self.desktop.xdotool("windowactivate", "--sync", support)
+        self.desktop.activate(support)
         self.desktop.key("alt+F4")
         self.desktop.wait_for(lambda: self.desktop.find_window(SUPPORT) is None,
                               "the support window hidden")
         self.assertIsNone(self.desktop.app.poll(), "closing the support window ended the program")
-        self.use_menu("alt+h", "t")
+        self.desktop.use_menu(self.main, "alt+h", "t")
         self.desktop.wait_for_window(SUPPORT)
 
 

@@ -159,7 +159,7 @@ TEST_F(PopupFormTest, ClosingAHiddenPopupStillRunsItsCloseHandler) {
     Entry("&Alpha")->trigger();
     TPopupForm* popup = Alpha->Popup();
     ASSERT_TRUE(Entry("&Alpha")->isChecked());
-    popup->close();
+    EXPECT_TRUE(popup->close()) << "refused: quitting the application would give up";
     EXPECT_FALSE(popup->isVisible());
     EXPECT_FALSE(Entry("&Alpha")->isChecked());
     EXPECT_FALSE(Alpha->Lit());
