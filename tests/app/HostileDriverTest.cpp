@@ -2,6 +2,7 @@
 #include "SetupCtrls/TPCIForm.h"
 #include "SetupCtrls/TSetupSupporter.h"
 #include "app/TMainForm.h"
+#include "common/CountingPresenter.h"
 #include "platform/Application.h"
 
 #include <QAction>
@@ -29,18 +30,6 @@ const QString kLibraryFileName = QStringLiteral("libNUVDRV.so");
 QString VariantFolder(const char* variant) {
     return QStringLiteral(NUVDRV_VARIANTS_DIR "/") + QLatin1String(variant);
 }
-
-// Counts the exception reports, which would otherwise open a box.
-class ReportCounter : public platform::MessagePresenter {
-public:
-    platform::MessageResult ShowMessage(const platform::MessageBoxRequest&) override {
-        ++messages;
-        return platform::MessageResult::Cancel;
-    }
-    void ShowException(const QString& text) override { exceptions << text; }
-    int messages = 0;
-    QStringList exceptions;
-};
 
 struct HostileCase {
     const char* name;
@@ -95,7 +84,7 @@ int RunCase(const HostileCase& c) {
     } else {
         SetDriverSearchFolderForTests(VariantFolder(c.variant));
     }
-    ReportCounter reports;
+    testsupport::CountingPresenter reports;
     platform::Application::Instance().SetPresenter(&reports);
 
     // A product's main window that describes cards: the card list and its File command are

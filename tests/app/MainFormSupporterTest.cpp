@@ -1,3 +1,4 @@
+#include "common/CountingPresenter.h"
 #include "common/TestSupport.h"
 
 #include "LLNUVDRV/LLNUVDRV.h"
@@ -18,18 +19,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Counts the reports and boxes that would otherwise block the suite.
-class CountingPresenter : public platform::MessagePresenter {
-public:
-    platform::MessageResult ShowMessage(const platform::MessageBoxRequest&) override {
-        ++messages;
-        return platform::MessageResult::Cancel;
-    }
-    void ShowException(const QString& text) override { exceptions << text; }
-    int messages = 0;
-    QStringList exceptions;
-};
 
 // Counts the board-start events that reach a board image.
 class BoardStartCounter : public QObject {
@@ -64,7 +53,7 @@ protected:
         ResetDriverBindingForTests();
     }
 
-    CountingPresenter presenter;
+    testsupport::CountingPresenter presenter;
     TMainForm* form = nullptr;
 };
 

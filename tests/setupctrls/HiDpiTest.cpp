@@ -132,6 +132,18 @@ TEST(JumperAtDoubleDensity, OutlineIsOneLogicalPixelWide) {
     EXPECT_EQ(dense.pixel(dense.width() - 3, middle), kMaroon);
 }
 
+// A window with a 300 x 200 board image that stretches its picture, not yet shown.
+TBoardImage* NewBoardImage() {
+    auto* window = new QWidget;
+    window->resize(320, 220);
+    auto* board = new TBoardImage(window);
+    board->SetCenterOnForm(false);
+    board->SetAutoSize(false);
+    board->SetStretch(true);
+    board->setGeometry(10, 10, 300, 200);
+    return board;
+}
+
 // Widgets on a screen of scale 2: these run in their own test entry with QT_SCALE_FACTOR=2.
 class HiDpiWidgets : public ::testing::Test {
 protected:
@@ -168,13 +180,8 @@ TEST_F(HiDpiWidgets, JumperPaintsAtDeviceResolution) {
 // The circle's images are device-sized copies of the photograph under it, tinted with the
 // ellipse inscribed in the device rectangle.
 TEST_F(HiDpiWidgets, CircleTintsAtDeviceResolutionOverItsPlace) {
-    auto* window = new QWidget;
-    window->resize(320, 220);
-    auto* board = new TBoardImage(window);
-    board->SetCenterOnForm(false);
-    board->SetAutoSize(false);
-    board->SetStretch(true);
-    board->setGeometry(10, 10, 300, 200);
+    TBoardImage* board = NewBoardImage();
+    QWidget* window = board->window();
     // A picture at device resolution whose every pixel tells its own place.
     QImage photo(600, 400, QImage::Format_RGB32);
     for (int y = 0; y < photo.height(); ++y)
@@ -205,13 +212,8 @@ TEST_F(HiDpiWidgets, CircleTintsAtDeviceResolutionOverItsPlace) {
 // A picture with a finer rendering shows that at device resolution, not the enlarged picture;
 // the circles, which copy the board's surface, take the finer pixels too.
 TEST_F(HiDpiWidgets, BoardShowsTheFinerRenderingOfItsPicture) {
-    auto* window = new QWidget;
-    window->resize(320, 220);
-    auto* board = new TBoardImage(window);
-    board->SetCenterOnForm(false);
-    board->SetAutoSize(false);
-    board->SetStretch(true);
-    board->setGeometry(10, 10, 300, 200);
+    TBoardImage* board = NewBoardImage();
+    QWidget* window = board->window();
     QImage coarse(300, 200, QImage::Format_RGB32);
     coarse.fill(qRgb(90, 90, 90));
     board->Picture()->SetImage(coarse);
