@@ -33,6 +33,7 @@ SANITIZER_MARKERS = ("AddressSanitizer", "LeakSanitizer", "UndefinedBehaviorSani
                      "runtime error:")
 # Ending takes a while in a sanitizer build: the leak check runs at exit.
 EXIT_TIMEOUT = 30
+CLOSE_ATTEMPTS = 4
 
 
 class Screenshot:
@@ -148,11 +149,19 @@ class Desktop:
     def end_program(self):
         """Closes the main window as the window manager's close box does, unless the program
         has ended already, and waits for the program to end."""
-        if self.running():
-            main = self.find_window(MAIN)
-            if main is not None:
-                self.activate(main)
-                self.key("alt+F4")
+        # A window the program opens by itself just then (the help window shortly after the
+        # start) can take the focus between the activation and the key, and the key then
+        # closes that window instead: the request is repeated until the program ends.
+        for _ in range(CLOSE_ATTEMPTS):
+            main = self.find_window(MAIN) if self.running() else None
+            if main is None:
+                break
+            self.activate(main)
+            self.key("alt+F4")
+            try:
+                self.app.wait(timeout=EXIT_TIMEOUT / CLOSE_ATTEMPTS)
+            except subprocess.TimeoutExpired:
+                pass
         return self.exit_code()
 
     # Windows and input
