@@ -4,6 +4,14 @@
 
 namespace platform {
 
+namespace {
+
+QImage Rgb32(const QImage& image) {
+    return image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
 Picture::Picture(QObject* parent) : QObject(parent) {}
 
 bool Picture::LoadFromJpeg(const QByteArray& data) {
@@ -26,25 +34,19 @@ void Picture::Assign(const Picture& other) {
 
 void Picture::SetDetailJpeg(const QByteArray& data) {
     FDetailJpeg = data;
-    FDetailImage = QImage();
-    FDetailDecoded = false;
+    FDetailImage.reset();
     emit Changed();
 }
 
 const QImage& Picture::DetailImage() const {
-    if (!FDetailDecoded) {
-        FDetailDecoded = true;
-        FDetailImage = FDetailJpeg.isEmpty() ? QImage() : DecodeJpeg(FDetailJpeg);
-        if (!FDetailImage.isNull())
-            FDetailImage = FDetailImage.convertToFormat(QImage::Format_RGB32);
-    }
-    return FDetailImage;
+    if (!FDetailImage)
+        FDetailImage = Rgb32(FDetailJpeg.isEmpty() ? QImage() : DecodeJpeg(FDetailJpeg));
+    return *FDetailImage;
 }
 
 void Picture::SetMainImage(const QImage& image) {
-    FImage = image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGB32);
-    FDetailImage = QImage();
-    FDetailDecoded = false;
+    FImage = Rgb32(image);
+    FDetailImage.reset();
 }
 
 void Picture::Clear() {

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QObject>
+#include <optional>
 
 namespace platform {
 
@@ -42,8 +43,8 @@ private:
     QImage FImage;
     bool FTransparent = false;
     QByteArray FDetailJpeg;
-    mutable QImage FDetailImage;
-    mutable bool FDetailDecoded = false;
+    // Decoded on first use; empty until then.
+    mutable std::optional<QImage> FDetailImage;
 };
 
 } // namespace platform

@@ -222,11 +222,6 @@ class Desktop:
     def move_pointer(self, x, y):
         self.xdotool("mousemove", "--sync", x, y)
 
-    def click(self, x=None, y=None, button=1):
-        if x is not None:
-            self.move_pointer(x, y)
-        self.xdotool("click", button)
-
     def key(self, *keys):
         self.xdotool("key", "--clearmodifiers", *keys)
 
@@ -261,10 +256,7 @@ class Desktop:
 
     def pixels(self, x, y, width, height):
         """The (r, g, b) pixels of a screen rectangle, row by row."""
-        raw = subprocess.run(["import", "-window", "root", "-crop",
-                              "%dx%d+%d+%d" % (width, height, x, y), "-depth", "8", "rgb:-"],
-                             env=self.env, capture_output=True, check=True).stdout
-        return [tuple(raw[i:i + 3]) for i in range(0, len(raw), 3)]
+        return self.grab().crop(x, y, width, height)
 
     # Helpers
 
