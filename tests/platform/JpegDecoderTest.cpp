@@ -206,6 +206,7 @@ TEST_P(DecodesAsDjpegDoes, SamePixels) {
 INSTANTIATE_TEST_SUITE_P(
     JpegDecoder, DecodesAsDjpegDoes,
     ::testing::Values(
+        SampleCase{"TheCardPhotograph", [](JpegSamples&) { return CardPhoto(); }},
         SampleCase{"CmykWithAdobeMarker", FourComponent(Ink::Cmyk, true)},
         SampleCase{"YcckWithAdobeMarker", FourComponent(Ink::Ycck, true)},
         SampleCase{"CmykWithoutAdobeMarker", FourComponent(Ink::Cmyk, false)},
@@ -256,7 +257,10 @@ INSTANTIATE_TEST_SUITE_P(
         SampleCase{"CmykProgressiveWithoutItsLastScan", FourComponent(Ink::Cmyk, true, true),
                    WithoutLastScan},
         SampleCase{"WithoutTheLastComponentsScan", ScanPerComponent(), WithoutLastScan},
-        // Arithmetic-coded data shows no sign of running short, so even a lost end marker is.
+        // Arithmetic-coded data shows no sign of running short, so an early end is refused
+        // even where only the end marker is missing.
+        SampleCase{"ArithmeticCutInsideTheScan", Cjpeg({"-arithmetic"}),
+                   [](const QByteArray& jpeg) { return CutAt(jpeg, 0.7); }},
         SampleCase{"ArithmeticWithoutEndMarker", Cjpeg({"-arithmetic"}), WithoutEndMarker}),
     CaseName<SampleCase>);
 
