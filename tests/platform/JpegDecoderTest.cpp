@@ -185,7 +185,7 @@ template <typename Case> std::string CaseName(const ::testing::TestParamInfo<Cas
 class DecodesAsDjpegDoes : public ::testing::TestWithParam<SampleCase> {};
 
 // Files of every kind, and files with damage that leaves the picture whole, give djpeg's
-// picture of the intact file (CMYK within 1 per channel where the conversion rounds).
+// picture of the intact file, to the last bit: CMYK too, whose conversion rounds as djpeg's.
 TEST_P(DecodesAsDjpegDoes, SamePixels) {
     JpegSamples samples;
     const QByteArray intact = GetParam().make(samples);
@@ -198,9 +198,8 @@ TEST_P(DecodesAsDjpegDoes, SamePixels) {
     const QImage image = DecodeJpeg(given);
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.size(), reference.size());
-    const int difference = JpegSamples::MaxChannelDifference(image, reference);
-    EXPECT_GE(difference, 0);
-    EXPECT_LE(difference, 1) << "largest difference of a channel from djpeg's picture";
+    EXPECT_EQ(JpegSamples::MaxChannelDifference(image, reference), 0)
+        << "largest difference of a channel from djpeg's picture (-1: other size)";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -210,6 +209,8 @@ INSTANTIATE_TEST_SUITE_P(
         SampleCase{"CmykWithAdobeMarker", FourComponent(Ink::Cmyk, true)},
         SampleCase{"YcckWithAdobeMarker", FourComponent(Ink::Ycck, true)},
         SampleCase{"CmykWithoutAdobeMarker", FourComponent(Ink::Cmyk, false)},
+        // Without the marker nothing tells YCCK from CMYK: it reads as CMYK, as in djpeg.
+        SampleCase{"YcckWithoutAdobeMarker", FourComponent(Ink::Ycck, false)},
         SampleCase{"CmykProgressive", FourComponent(Ink::Cmyk, true, true)},
         SampleCase{"YcckMadeProgressiveByJpegtran",
                    Jpegtran({"-progressive"}, FourComponent(Ink::Ycck, true))},
