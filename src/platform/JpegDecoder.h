@@ -7,7 +7,7 @@ namespace platform {
 
 // Limits that keep a hostile JPEG from taking unbounded time or memory.
 struct JpegLimits {
-    // libjpeg's working memory that decodes every file of that many pixels. A progressive or
+    // The working memory libjpeg needs for any file of that many pixels. A progressive or
     // other multi-scan file is held whole as coefficients, two bytes each, for up to four
     // full-size components (CMYK), over the image padded to whole blocks of up to 32 x 32
     // pixels; the rest is for libjpeg's row buffers and tables.
@@ -23,9 +23,9 @@ struct JpegLimits {
 };
 
 // Decodes a JPEG from memory into an RGB32 image. A file with more pixels than the limit is
-// decoded at the largest reduced scale (7/8 down to 1/8) that fits it. Truncated, corrupt or
-// over-limit data gives a null image; the decoder never exits the process and never reads
-// past the data.
+// decoded at the largest reduced scale (7/8 down to 1/8) that fits it. Data that is corrupt,
+// over the limits or cut short anywhere but before its end marker gives a null image, never a
+// half-decoded one; the decoder never exits the process and never reads past the data.
 QImage DecodeJpeg(const QByteArray& data, const JpegLimits& limits = JpegLimits());
 
 } // namespace platform
