@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <jpeglib.h>
 
+#include <jerror.h> // needs jpeglib.h first
+
 namespace platform {
 namespace {
 
@@ -12,6 +14,7 @@ namespace {
 struct ErrorManager {
     jpeg_error_mgr base;
     std::jmp_buf escape;
+    bool endMissing; // the data ran out before the end-of-image marker
 };
 
 void ErrorExit(j_common_ptr cinfo) {
@@ -21,11 +24,30 @@ void ErrorExit(j_common_ptr cinfo) {
 
 void SilentMessage(j_common_ptr) {}
 
-// Corrupt data makes libjpeg emit warnings and go on; a picture it had to patch up is
-// treated as broken.
-void WarningIsError(j_common_ptr cinfo, int level) {
-    if (level < 0)
-        ErrorExit(cinfo);
+// Corrupt data makes libjpeg emit warnings and go on with a picture it patched up; that
+// picture is treated as broken. Three warnings leave the picture whole: stray bytes before a
+// marker, a newer JFIF revision, and data that ends early, which is accepted only where it
+// lost nothing (Huffman data that runs short raises a further warning; multi-scan files are
+// checked once read). Arithmetic-coded data gives no sign of running short, so there an early
+// end stays fatal.
+void OnWarning(j_common_ptr cinfo, int level) {
+    if (level >= 0)
+        return; // trace messages
+    auto* manager = reinterpret_cast<ErrorManager*>(cinfo->err);
+    switch (cinfo->err->msg_code) {
+    case JWRN_EXTRANEOUS_DATA:
+    case JWRN_JFIF_MAJOR:
+        return;
+    case JWRN_JPEG_EOF:
+        if (!reinterpret_cast<j_decompress_ptr>(cinfo)->arith_code) {
+            manager->endMissing = true;
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    ErrorExit(cinfo);
 }
 
 struct ScanLimit {
@@ -40,15 +62,70 @@ void CheckScanCount(j_common_ptr cinfo) {
         ErrorExit(cinfo);
 }
 
+// How the header says to decode: the output size, the reduction that makes it fit the pixel
+// cap, and whether the file holds CMYK (or YCCK), which libjpeg cannot turn into RGB itself.
+struct Plan {
+    int width = 0;
+    int height = 0;
+    unsigned int scaleEighths = 8;
+    bool cmyk = false;
+};
+
+void ApplyPlan(j_decompress_ptr cinfo, const Plan& plan) {
+    // JCS_EXT_BGRX is the byte order of QImage::Format_RGB32.
+    cinfo->out_color_space = plan.cmyk ? JCS_CMYK : JCS_EXT_BGRX;
+    if (plan.scaleEighths < 8) {
+        cinfo->scale_num = plan.scaleEighths;
+        cinfo->scale_denom = 8;
+    }
+}
+
+long OutputPixels(const jpeg_decompress_struct& cinfo) {
+    return static_cast<long>(cinfo.output_width) * cinfo.output_height;
+}
+
+// Whether a multi-scan file that ended early still gave every component all its
+// coefficients at full precision, that is, lost nothing but its end marker.
+bool EveryCoefficientRead(j_decompress_ptr cinfo) {
+    for (int c = 0; c < cinfo->num_components; ++c) {
+        if (cinfo->comp_info[c].quant_table == nullptr) // the component had no scan
+            return false;
+        if (!cinfo->progressive_mode)
+            continue;
+        for (int k = 0; k < DCTSIZE2; ++k)
+            if (cinfo->coef_bits[c][k] != 0)
+                return false;
+    }
+    return true;
+}
+
+// CMYK in JPEG files is stored inverted (0 is full ink), as Adobe's software writes it; djpeg
+// and viewers read every CMYK file so, with or without an Adobe marker. YCCK has already been
+// turned into CMYK by libjpeg. Converts one row in place: C, M, Y, K become B, G, R, X.
+void CmykToBgrx(uchar* pixel, int width) {
+    for (int x = 0; x < width; ++x, pixel += 4) {
+        const int k = pixel[3];
+        const auto scale = [k](int ink) { return static_cast<uchar>((ink * k + 127) / 255); };
+        const uchar red = scale(pixel[0]);
+        const uchar green = scale(pixel[1]);
+        const uchar blue = scale(pixel[2]);
+        pixel[0] = blue;
+        pixel[1] = green;
+        pixel[2] = red;
+        pixel[3] = 0xFF;
+    }
+}
+
 // Kept free of C++ objects with destructors: longjmp must not skip any.
-bool DecodeInto(const QByteArray& data, const JpegLimits& limits, QImage* out) {
+bool DecodeInto(const QByteArray& data, const JpegLimits& limits, const Plan& plan, QImage* out) {
     jpeg_decompress_struct cinfo;
     ErrorManager errors;
     ScanLimit progress;
     cinfo.err = jpeg_std_error(&errors.base);
     errors.base.error_exit = ErrorExit;
     errors.base.output_message = SilentMessage;
-    errors.base.emit_message = WarningIsError;
+    errors.base.emit_message = OnWarning;
+    errors.endMissing = false;
     progress.base.progress_monitor = CheckScanCount;
     progress.maxScans = limits.maxScans;
 
@@ -65,27 +142,28 @@ bool DecodeInto(const QByteArray& data, const JpegLimits& limits, QImage* out) {
         jpeg_destroy_decompress(&cinfo);
         return false;
     }
-    const long pixels = static_cast<long>(cinfo.image_width) * cinfo.image_height;
-    if (cinfo.image_width == 0 || cinfo.image_height == 0 || pixels > limits.maxPixels) {
-        jpeg_destroy_decompress(&cinfo);
-        return false;
-    }
-    cinfo.out_color_space = JCS_EXT_BGRX; // the byte order of QImage::Format_RGB32
+    ApplyPlan(&cinfo, plan);
+    // A multi-scan file is read to its end here, before any row is given out.
     jpeg_start_decompress(&cinfo);
     if (static_cast<int>(cinfo.output_width) != out->width() ||
         static_cast<int>(cinfo.output_height) != out->height() || cinfo.output_components != 4)
+        ErrorExit(reinterpret_cast<j_common_ptr>(&cinfo));
+    if (errors.endMissing && jpeg_has_multiple_scans(&cinfo) && !EveryCoefficientRead(&cinfo))
         ErrorExit(reinterpret_cast<j_common_ptr>(&cinfo));
     // The image is sized before any row is written; *out is assigned outside the jump zone.
     while (cinfo.output_scanline < cinfo.output_height) {
         JSAMPROW row = out->scanLine(static_cast<int>(cinfo.output_scanline));
         jpeg_read_scanlines(&cinfo, &row, 1);
+        if (plan.cmyk)
+            CmykToBgrx(row, out->width());
     }
     jpeg_finish_decompress(&cinfo);
     jpeg_destroy_decompress(&cinfo);
     return true;
 }
 
-bool ReadSize(const QByteArray& data, const JpegLimits& limits, int* width, int* height) {
+// Reads the header only; the largest scale in eighths whose output fits the pixel cap.
+bool ReadPlan(const QByteArray& data, const JpegLimits& limits, Plan* plan) {
     jpeg_decompress_struct cinfo;
     ErrorManager errors;
     cinfo.err = jpeg_std_error(&errors.base);
@@ -98,12 +176,24 @@ bool ReadSize(const QByteArray& data, const JpegLimits& limits, int* width, int*
     jpeg_create_decompress(&cinfo);
     jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(data.constData()),
                  static_cast<unsigned long>(data.size()));
-    const bool ok = jpeg_read_header(&cinfo, TRUE) == JPEG_HEADER_OK;
-    *width = static_cast<int>(cinfo.image_width);
-    *height = static_cast<int>(cinfo.image_height);
+    bool ok = jpeg_read_header(&cinfo, TRUE) == JPEG_HEADER_OK && cinfo.image_width > 0 &&
+              cinfo.image_height > 0;
+    if (ok) {
+        plan->cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
+        plan->scaleEighths = 8;
+        ApplyPlan(&cinfo, *plan);
+        jpeg_calc_output_dimensions(&cinfo);
+        while (OutputPixels(cinfo) > limits.maxPixels && plan->scaleEighths > 1) {
+            --plan->scaleEighths;
+            ApplyPlan(&cinfo, *plan);
+            jpeg_calc_output_dimensions(&cinfo);
+        }
+        ok = OutputPixels(cinfo) <= limits.maxPixels;
+        plan->width = static_cast<int>(cinfo.output_width);
+        plan->height = static_cast<int>(cinfo.output_height);
+    }
     jpeg_destroy_decompress(&cinfo);
-    const long pixels = static_cast<long>(*width) * *height;
-    return ok && *width > 0 && *height > 0 && pixels <= limits.maxPixels;
+    return ok;
 }
 
 } // namespace
@@ -111,14 +201,13 @@ bool ReadSize(const QByteArray& data, const JpegLimits& limits, int* width, int*
 QImage DecodeJpeg(const QByteArray& data, const JpegLimits& limits) {
     if (data.isEmpty())
         return {};
-    int width = 0;
-    int height = 0;
-    if (!ReadSize(data, limits, &width, &height))
+    Plan plan;
+    if (!ReadPlan(data, limits, &plan))
         return {};
-    QImage image(width, height, QImage::Format_RGB32);
+    QImage image(plan.width, plan.height, QImage::Format_RGB32);
     if (image.isNull())
         return {};
-    if (!DecodeInto(data, limits, &image))
+    if (!DecodeInto(data, limits, plan, &image))
         return {};
     return image;
 }
