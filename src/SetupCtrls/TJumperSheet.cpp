@@ -5,7 +5,6 @@
 #include "SetupCtrls/TJumperBase.h"
 #include "SetupCtrls/TRadioPanel.h"
 
-#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPagedPaintDevice>
@@ -44,6 +43,8 @@ QFont SheetFont(qreal points, bool bold = false) {
     QFont font("Tahoma");
     font.setPointSizeF(points);
     font.setBold(bold);
+    // Ligatures ("ff" as one glyph) would keep a search in the document from finding the text.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 
@@ -141,7 +142,7 @@ TJumperSheet TJumperSheet::FromBoard(const TBoardImage& board, const QString& ti
             for (const QLabel* label :
                  panel->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
                 option.Captions.append({label->text(), label->geometry().translated(-jumper->pos()),
-                                        QFontInfo(label->font()).pixelSize(), label->alignment()});
+                                        label->alignment()});
             }
         }
         sheet.Options.append(option);
@@ -237,6 +238,7 @@ void TJumperSheet::PaintPhoto(QPainter& painter, const TLayout& layout) const {
         return;
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(layout.Photo, Photo);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
 }
 
 void TJumperSheet::PaintCircles(QPainter& painter, const TLayout& layout) const {
@@ -297,20 +299,23 @@ void TJumperSheet::PaintOption(QPainter& painter, const TLayout& layout, qsizety
     // Drawn by the screen's own drawing code at the device's resolution, placed pixel for pixel.
     if (option.Drawing) {
         const QImage drawing = option.Drawing(layout.DrawingRatio, Qt::white);
+        // A document would store it as JPEG otherwise, blurring its edges.
+        painter.setRenderHint(QPainter::LosslessImageRendering);
         if (!drawing.isNull())
             painter.drawImage(QRect(drawingPlace.topLeft(), drawing.size()), drawing,
                               drawing.rect());
+        painter.setRenderHint(QPainter::LosslessImageRendering, false);
     }
+    // The captions keep their places at the drawing's ends, in the sheet's own text size.
     painter.setPen(Qt::black);
+    painter.setFont(SheetFont(kOptionTitlePoints));
     for (const TCaption& caption : option.Captions) {
-        QFont font = SheetFont(kTextPoints);
-        font.setPixelSize(std::max(1, static_cast<int>(caption.PixelSize * layout.DrawingRatio)));
-        painter.setFont(font);
         const QRectF place(drawingPlace.x() + caption.Place.x() * layout.DrawingRatio,
                            drawingPlace.y() + caption.Place.y() * layout.DrawingRatio,
                            caption.Place.width() * layout.DrawingRatio,
                            caption.Place.height() * layout.DrawingRatio);
-        painter.drawText(place, static_cast<int>(caption.Alignment) | Qt::TextDontClip,
+        const Qt::Alignment across = caption.Alignment & Qt::AlignHorizontal_Mask;
+        painter.drawText(place, static_cast<int>(across | Qt::AlignBottom) | Qt::TextDontClip,
                          caption.Text);
     }
 

@@ -29,7 +29,6 @@ public:
     struct TCaption {
         QString Text;
         QRect Place;
-        int PixelSize = 11;
         Qt::Alignment Alignment = Qt::AlignLeft | Qt::AlignVCenter;
     };
     // Composes the jumper drawing at ratio device pixels per pixel of the control.

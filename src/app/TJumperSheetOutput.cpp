@@ -2,6 +2,7 @@
 
 #include "platform/Application.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -42,13 +43,6 @@ bool ReadOnly(const QFileInfo& file) {
     return !(file.permissions() & write) || !file.isWritable();
 }
 
-QPageLayout SheetPageLayout() {
-    return QPageLayout(QPageSize(TJumperSheet::DefaultPageSize()), QPageLayout::Portrait,
-                       QMarginsF(TJumperSheetOutput::MarginMm, TJumperSheetOutput::MarginMm,
-                                 TJumperSheetOutput::MarginMm, TJumperSheetOutput::MarginMm),
-                       QPageLayout::Millimeter);
-}
-
 } // namespace
 
 TJumperSheetOutput::TJumperSheetOutput(QWidget* window, TSheetSource source)
@@ -57,6 +51,11 @@ TJumperSheetOutput::TJumperSheetOutput(QWidget* window, TSheetSource source)
     FFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (FFolder.isEmpty() || !QFileInfo(FFolder).isDir())
         FFolder = QDir::homePath();
+}
+
+QPageLayout TJumperSheetOutput::PageLayout() {
+    return QPageLayout(QPageSize(TJumperSheet::DefaultPageSize()), QPageLayout::Portrait,
+                       QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm), QPageLayout::Millimeter);
 }
 
 QString TJumperSheetOutput::WithPdfSuffix(const QString& fileName) {
@@ -92,27 +91,39 @@ bool TJumperSheetOutput::Write(const QString& fileName, QString& error) const {
         error = QStringLiteral("The file is read-only; it has been left as it was.");
         return false;
     }
-    // The document goes to a temporary file beside the target, which replaces the target only
-    // once it is complete.
+    // The whole document is made first; it is a page and fits in memory.
+    const TJumperSheet sheet = FSource();
+    QByteArray document;
+    bool painted = false;
+    {
+        QBuffer buffer(&document);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setResolution(PdfResolution);
+        writer.setPageLayout(PageLayout());
+        writer.setTitle(sheet.Title);
+        writer.setCreator(QStringLiteral("Settings"));
+        painted = sheet.Paint(writer);
+    }
+    if (!painted) {
+        error = QStringLiteral("The page could not be drawn.");
+        return false;
+    }
+    // It goes to a temporary file beside the target, which replaces the target only once the
+    // whole document is on disk. A short write or a failed flush (a full disk) is caught here:
+    // commit() does not see a failure of the last buffered bytes.
     QSaveFile file(fileName);
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly)) {
         error = file.errorString();
         return false;
     }
-    const TJumperSheet sheet = FSource();
-    bool painted = false;
-    {
-        QPdfWriter writer(&file);
-        writer.setResolution(PdfResolution);
-        writer.setPageLayout(SheetPageLayout());
-        writer.setTitle(sheet.Title);
-        writer.setCreator(QStringLiteral("Settings"));
-        painted = sheet.Paint(writer);
-    }
-    if (!painted) {
+    if (file.write(document) != document.size() || !file.flush()) {
+        error = file.error() != QFileDevice::NoError
+                    ? file.errorString()
+                    : QStringLiteral("Not all of the document could be written; the disk may "
+                                     "be full.");
         file.cancelWriting();
-        error = QStringLiteral("The page could not be drawn.");
         return false;
     }
     if (!file.commit()) {
@@ -124,7 +135,7 @@ bool TJumperSheetOutput::Write(const QString& fileName, QString& error) const {
 
 bool TJumperSheetOutput::Print() {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(SheetPageLayout());
+    printer.setPageLayout(PageLayout());
     const TJumperSheet sheet = FSource();
     printer.setDocName(sheet.Title);
     if (!FChoosePrinter(FWindow, printer))

@@ -3,6 +3,7 @@
 #include "SetupCtrls/TJumperSheet.h"
 
 #include <QObject>
+#include <QPageLayout>
 #include <QPointer>
 #include <QString>
 #include <functional>
@@ -23,7 +24,8 @@ public:
     using TSheetSource = std::function<TJumperSheet()>;
 
     static constexpr int PdfResolution = 600;
-    static constexpr qreal MarginMm = 15;
+    // Half an inch: a whole number of dots at the usual printer resolutions.
+    static constexpr qreal MarginMm = 12.7;
 
     TJumperSheetOutput(QWidget* window, TSheetSource source);
 
@@ -39,6 +41,8 @@ public:
     bool Print();
 
     static QString WithPdfSuffix(const QString& fileName);
+    // The page the sheet is set up on: the locale's paper, upright, with even margins.
+    static QPageLayout PageLayout();
     // The folder the next save dialog opens in: the last one saved to.
     const QString& Folder() const { return FFolder; }
 
