@@ -5,8 +5,11 @@
 #include "SetupCtrls/TJumperBase.h"
 #include "SetupCtrls/TRadioPanel.h"
 
+#include <QAction>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPointer>
@@ -93,6 +96,36 @@ QList<TLabelPlace> LabelPlaces(const QList<TJumperSheet::TCircle>& circles) {
     return places;
 }
 
+// Where a circle's entry stands in its kind's top-level menu; circles without an entry (before
+// their first paint) come last.
+qsizetype MenuPosition(const TBoardImage& board, const TBoardHighlight* circle) {
+    constexpr qsizetype kUnlisted = 1 << 20;
+    if (board.Menu() == nullptr)
+        return kUnlisted;
+    const QString caption = TBoardHighlight::MenuCaption(circle->HighlightType());
+    for (const QAction* item : board.Menu()->actions()) {
+        if (item->text() != caption || item->menu() == nullptr)
+            continue;
+        const QList<QAction*> entries = item->menu()->actions();
+        for (qsizetype i = 0; i < entries.size(); ++i)
+            if (entries[i]->text() == circle->Title())
+                return i;
+    }
+    return kUnlisted;
+}
+
+// The circles in the order of their menu entries, which Previous and Next follow too; the
+// children's order changes whenever a lit circle is raised above the others.
+QList<TBoardHighlight*> CirclesInMenuOrder(const TBoardImage& board) {
+    QList<TBoardHighlight*> circles =
+        board.findChildren<TBoardHighlight*>(QString(), Qt::FindDirectChildrenOnly);
+    std::stable_sort(circles.begin(), circles.end(),
+                     [&](const TBoardHighlight* a, const TBoardHighlight* b) {
+                         return MenuPosition(board, a) < MenuPosition(board, b);
+                     });
+    return circles;
+}
+
 } // namespace
 
 TJumperSheet TJumperSheet::FromBoard(const TBoardImage& board, const QString& title) {
@@ -108,10 +141,7 @@ TJumperSheet TJumperSheet::FromBoard(const TBoardImage& board, const QString& ti
     const qreal sx = shown.width() > 0 ? qreal(picture->Width()) / shown.width() : 1.0;
     const qreal sy = shown.height() > 0 ? qreal(picture->Height()) / shown.height() : 1.0;
     QList<TBoardHighlight*> listed;
-    for (QObject* child : board.children()) {
-        auto* circle = qobject_cast<TBoardHighlight*>(child);
-        if (circle == nullptr)
-            continue;
+    for (TBoardHighlight* circle : CirclesInMenuOrder(board)) {
         const QRectF place = circle->geometry().translated(-shown.topLeft());
         const QString name = TBoardHighlight::RemoveAmpersands(circle->Title());
         sheet.Circles.append(

@@ -61,8 +61,8 @@ public:
     QList<TCircle> Circles;
     QList<TOption> Options;
 
-    // The sheet of a board image as it stands: its circles in child order (the order of their
-    // menu entries), linked circles giving one option, each option read from the circle's panel
+    // The sheet of a board image as it stands: its circles in the order of their menu entries,
+    // linked circles giving one option, each option read from the circle's panel
     // and its jumper drawing. Dated today.
     static TJumperSheet FromBoard(const TBoardImage& board, const QString& title);
     // Letter where the locale measures in US units, A4 elsewhere.

@@ -1,3 +1,4 @@
+#include "SetupCtrls/TBoardHighlight.h"
 #include "SetupCtrls/TBoardImage.h"
 #include "SetupCtrls/TJumperSheet.h"
 #include "SetupCtrls/TSetupSupporter.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QImage>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -177,8 +179,10 @@ TEST_P(JumperSheetContent, PdfNamesEveryOptionWithItsSettingAndDrawsItsShunt) {
             << kTitles[i].toStdString() << ": " << std::hex << left << " " << right;
     }
     const QString shots = qEnvironmentVariable("SETTINGS_SHOTS");
-    if (!shots.isEmpty())
+    if (!shots.isEmpty()) {
         page.save(QDir(shots).filePath(QString("sheet-%1.png").arg(configuration.name)));
+        QFile::copy(pdf, QDir(shots).filePath(QString("sheet-%1.pdf").arg(configuration.name)));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -347,6 +351,27 @@ TEST_F(JumperSheetFixture, ChosenNameGetsThePdfEndingAndReplacesAnOldFile) {
     EXPECT_TRUE(suggested.endsWith(".pdf"));
     EXPECT_EQ(QDir(FForm->SheetOutput->Folder()), QDir(FFolder.path()));
     EXPECT_TRUE(FPresenter.messages.isEmpty());
+}
+
+// A circle that lights up is raised above the others, which changes the children's order; the
+// sheet keeps the order of the Settings menu.
+TEST_F(JumperSheetFixture, OptionsFollowTheSettingsMenuWhateverTheCirclesStacking) {
+    FForm->show();
+    const auto entries = [&] {
+        for (const QAction* item : FForm->MainMenu1->actions())
+            if (item->text() == "&Settings" && item->menu() != nullptr)
+                return item->menu()->actions().size();
+        return qsizetype(0);
+    };
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return entries() == 4; }));
+    FForm->ClockHighlight->raise();
+    FForm->ComHighlight->raise();
+    FForm->TermOutHighlight->raise();
+    QStringList titles;
+    for (const TJumperSheet::TOption& option :
+         TJumperSheet::FromBoard(*FForm->BoardImage1, "").Options)
+        titles << option.Title;
+    EXPECT_EQ(titles, kTitles);
 }
 
 // The two entries sit between the layout's two, with a separator before "Exit".
