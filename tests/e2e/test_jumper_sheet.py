@@ -67,7 +67,12 @@ class SaveSheetTest(SheetTestCase):
     def test_the_sheet_saved_through_the_file_menu_holds_the_chosen_settings(self):
         self.choose_settings()
         target = os.path.join(self.desktop.workdir, "my sheet")
-        self.desktop.use_menu(self.main, "alt+f", "s")
+        before = self.desktop.visible_top_windows()
+        self.desktop.use_menu(self.main, "alt+f")
+        self.desktop.wait_for(lambda: self.desktop.visible_top_windows() - before,
+                              "the File menu open", 5)
+        self.shoot("file_menu")
+        self.desktop.key("s")
         dialog = self.desktop.wait_for_window(SAVE_DIALOG, timeout=20)
         self.desktop.activate(dialog)
         self.shoot("save_dialog")
