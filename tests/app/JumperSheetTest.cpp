@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -351,6 +352,38 @@ TEST_F(JumperSheetFixture, ChosenNameGetsThePdfEndingAndReplacesAnOldFile) {
     EXPECT_TRUE(suggested.endsWith(".pdf"));
     EXPECT_EQ(QDir(FForm->SheetOutput->Folder()), QDir(FFolder.path()));
     EXPECT_TRUE(FPresenter.messages.isEmpty());
+}
+
+// Printing prints on the printer the dialog set up, with the locale's paper offered first; a
+// cancelled dialog prints nothing and a printer that cannot print is reported.
+TEST_F(JumperSheetFixture, PrintGoesToTheChosenPrinter) {
+    QString output;
+    QPageSize offered;
+    bool accept = false;
+    FForm->SheetOutput->SetPrinterChooser([&](QWidget*, QPrinter& printer) {
+        offered = printer.pageLayout().pageSize();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(output);
+        return accept;
+    });
+
+    output = Path("cancelled.pdf");
+    EXPECT_FALSE(FForm->SheetOutput->Print());
+    EXPECT_EQ(offered.id(), TJumperSheet::DefaultPageSize());
+    EXPECT_TRUE(Files().isEmpty());
+
+    accept = true;
+    output = Path("printed.pdf");
+    EXPECT_TRUE(FForm->SheetOutput->Print());
+    const QString text = QString::fromUtf8(RunTool("pdftotext", {output, "-"}));
+    EXPECT_TRUE(text.contains("NX-SER-1 Series Settings Program"));
+    EXPECT_TRUE(text.contains("Setting: RS-485"));
+    EXPECT_TRUE(FPresenter.messages.isEmpty());
+
+    output = "/proc/printed.pdf";
+    EXPECT_FALSE(FForm->SheetOutput->Print());
+    ASSERT_EQ(FPresenter.messages.size(), 1);
+    EXPECT_TRUE(FPresenter.messages.last().text.contains("could not be printed"));
 }
 
 // A circle that lights up is raised above the others, which changes the children's order; the
