@@ -2,6 +2,7 @@
 
 #include "SetupCtrls/TBoardImage.h"
 #include "platform/Anchors.h"
+#include "platform/DisplayPlatform.h"
 #include "platform/FormSizing.h"
 
 #include <QCoreApplication>
@@ -26,7 +27,10 @@ const QColor kRichBackground(0xDD, 0xDD, 0xDD);
 } // namespace
 
 THelpForm::THelpForm(QWidget* owner, const QSize& screenSize)
-    : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint) {
+    // Where the compositor alone places windows (Wayland), a dialog of its owner is centred
+    // over it.
+    : QWidget(owner,
+              (platform::PlacesWindows() ? Qt::Window : Qt::Dialog) | Qt::WindowStaysOnTopHint) {
     setObjectName("HelpForm");
     setWindowTitle("Instructions for Settings utility");
     CreateControls();
