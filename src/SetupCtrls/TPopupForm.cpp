@@ -74,9 +74,11 @@ void TPopupForm::KeepOnScreen() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr)
         return;
-    move(platform::KeepOnScreen(frameGeometry(), screen->availableGeometry()));
+    FPlace = platform::KeepOnScreen(frameGeometry(), screen->availableGeometry());
+    move(FPlace);
     // Before the first show the window manager's frame is not known and the client size
-    // stands in for the outer size; the whole frame is kept on the screen once it is known.
+    // stands in for the outer size; once it is known, the frame goes where it was meant to
+    // (some window managers put the client there) and is kept on the screen as a whole.
     FFrameUnknown = frameGeometry().size() == size();
 }
 
@@ -84,6 +86,7 @@ void TPopupForm::CheckFrame() {
     if (!FFrameUnknown || !isVisible() || frameGeometry().size() == size())
         return;
     FFrameUnknown = false;
+    move(FPlace);
     KeepOnScreen();
 }
 

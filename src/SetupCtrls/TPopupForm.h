@@ -71,6 +71,7 @@ private:
     TBoardHighlight* FHighlight;
     bool FCloseOnLeave = false;
     bool FFrameUnknown = false;
+    QPoint FPlace;
     int FTag = 0;
     TNotifyEvent FOnClose;
     TNotifyEvent FOnActivate;
