@@ -124,13 +124,27 @@ void THelpForm::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-void THelpForm::showEvent(QShowEvent* event) {
-    // Centred the first time only; afterwards the window stays where the user left it.
-    if (!FPlaced && !event->spontaneous()) {
+void THelpForm::setVisible(bool visible) {
+    // Centred the first time only; afterwards the window stays where the user left it. The
+    // place is set before the window system's window exists, so that it is the place of the
+    // frame: a window moved later is placed by its client area on some window managers.
+    if (visible && !FPlaced) {
         FPlaced = true;
+        FFramePending = true;
         CenterOverOwner();
     }
-    QWidget::showEvent(event);
+    QWidget::setVisible(visible);
+}
+
+bool THelpForm::event(QEvent* event) {
+    // The first centring guesses this window's frame; once the window manager has framed it,
+    // it is centred again with the frames as they are.
+    if (FFramePending && isVisible() && frameGeometry().size() != size() &&
+        (event->type() == QEvent::Move || event->type() == QEvent::UpdateRequest)) {
+        FFramePending = false;
+        CenterOverOwner();
+    }
+    return QWidget::event(event);
 }
 
 void THelpForm::CenterOverOwner() {
@@ -140,7 +154,9 @@ void THelpForm::CenterOverOwner() {
     // This window's frame is not known before it is first shown: take the owner's as the
     // estimate, both having the same decorations.
     const QRect ownerFrame = owner->frameGeometry();
-    const QSize outer = size() + (ownerFrame.size() - owner->geometry().size());
+    const QSize frame = frameGeometry().size() != size() ? frameGeometry().size() - size()
+                                                         : ownerFrame.size() - owner->size();
+    const QSize outer = size() + frame;
     move(ownerFrame.x() + (ownerFrame.width() - outer.width()) / 2,
          ownerFrame.y() + (ownerFrame.height() - outer.height()) / 2);
 }

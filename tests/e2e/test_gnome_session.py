@@ -74,13 +74,11 @@ class X11ThroughXwaylandTest(GnomeSessionTestCase):
         session = self.session
         help_window = session.wait_for(lambda: session.find_window(HELP), "the help window")
         time.sleep(0.5)
-        mx, my, mw, mh = session.geometry(self.main)
-        self.shoot("gnome-x11-help")
-        cx, cy, cw, ch = session.geometry(help_window)
-        # Centred as under openbox: the client areas' centres within a title bar's height.
-        self.assertLessEqual(abs((cx + cw // 2) - (mx + mw // 2)), 30, "help centred across")
-        self.assertLessEqual(abs((cy + ch // 2) - (my + mh // 2)), 30, "help centred down")
+        mx, my, mw, mh = self.frame(self.main)
         hx, hy, hw, hh = self.frame(help_window)
+        self.shoot("gnome-x11-help")
+        self.assertLessEqual(abs((hx + hw // 2) - (mx + mw // 2)), 1, "help centred across")
+        self.assertLessEqual(abs((hy + hh // 2) - (my + mh // 2)), 1, "help centred down")
 
         # The close box (Alt+F4 on the focused help window) only hides it.
         session.click(hx + hw // 2, hy + 10)
