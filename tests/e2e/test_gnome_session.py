@@ -15,6 +15,8 @@ BOARD = (166, 66, 600, 542)
 COM = ("ComHighlight", "Communication Protocol", (159, 224, 42, 20), (237, 102), (204, 177))
 # Where the pointer rests between steps: the main window's white area, right of the board.
 PARK = (1200, 900)
+# A point of the main window's white area under where mutter opens the help window.
+HELP_SPOT = (200, 150)
 # What Qt prints when it cannot do what the program asks of the windowing system.
 ALARMS = ("does not support", "Warning", "Failed", "error")
 
@@ -143,12 +145,16 @@ class WaylandForcedTest(GnomeSessionTestCase):
         session = self.session
         session.start(QT_QPA_PLATFORM="wayland", DISPLAY=None)
         session.move(*PARK)
-        white = lambda: session.grab().pixel(PARK[0] + 50, PARK[1]) == WHITE  # noqa: E731
-        session.wait_for(white, "the main window drawn", timeout=30)
+        # The main window, maximised and white right of the board, and the help window that
+        # opens by itself a moment after the start; mutter puts it at the top left.
+        def started():
+            shot = session.grab()
+            return (shot.pixel(PARK[0] + 50, PARK[1]) == WHITE
+                    and shot.pixel(*HELP_SPOT) != WHITE)
+        session.wait_for(started, "the main window and the help window", timeout=30)
         self.assertIsNone(session.find_window(MAIN), "a Wayland window, not an X one")
         # The session takes the pointer after a first click.
         session.click(*PARK)
-        time.sleep(2)  # the help window opens by itself a moment after the start
         before = self.wait_still("the start to settle")
         self.shoot("gnome-wayland-start")
 
