@@ -2,7 +2,6 @@
 
 #include "SetupCtrls/TBoardImage.h"
 #include "platform/Anchors.h"
-#include "platform/DisplayPlatform.h"
 #include "platform/FormSizing.h"
 
 #include <QCoreApplication>
@@ -27,10 +26,7 @@ const QColor kRichBackground(0xDD, 0xDD, 0xDD);
 } // namespace
 
 THelpForm::THelpForm(QWidget* owner, const QSize& screenSize)
-    // Where the compositor alone places windows (Wayland), a dialog of its owner is centred
-    // over it.
-    : QWidget(owner,
-              (platform::PlacesWindows() ? Qt::Window : Qt::Dialog) | Qt::WindowStaysOnTopHint) {
+    : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint) {
     setObjectName("HelpForm");
     setWindowTitle("Instructions for Settings utility");
     CreateControls();
@@ -124,27 +120,13 @@ void THelpForm::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-void THelpForm::setVisible(bool visible) {
-    // Centred the first time only; afterwards the window stays where the user left it. The
-    // place is set before the window system's window exists, so that it is the place of the
-    // frame: a window moved later is placed by its client area on some window managers.
-    if (visible && !FPlaced) {
+void THelpForm::showEvent(QShowEvent* event) {
+    // Centred the first time only; afterwards the window stays where the user left it.
+    if (!FPlaced && !event->spontaneous()) {
         FPlaced = true;
-        FFramePending = true;
         CenterOverOwner();
     }
-    QWidget::setVisible(visible);
-}
-
-bool THelpForm::event(QEvent* event) {
-    // The first centring guesses this window's frame; once the window manager has framed it,
-    // it is centred again with the frames as they are.
-    if (FFramePending && isVisible() && frameGeometry().size() != size() &&
-        (event->type() == QEvent::Move || event->type() == QEvent::UpdateRequest)) {
-        FFramePending = false;
-        CenterOverOwner();
-    }
-    return QWidget::event(event);
+    QWidget::showEvent(event);
 }
 
 void THelpForm::CenterOverOwner() {
@@ -154,9 +136,7 @@ void THelpForm::CenterOverOwner() {
     // This window's frame is not known before it is first shown: take the owner's as the
     // estimate, both having the same decorations.
     const QRect ownerFrame = owner->frameGeometry();
-    const QSize frame = frameGeometry().size() != size() ? frameGeometry().size() - size()
-                                                         : ownerFrame.size() - owner->size();
-    const QSize outer = size() + frame;
+    const QSize outer = size() + (ownerFrame.size() - owner->geometry().size());
     move(ownerFrame.x() + (ownerFrame.width() - outer.width()) / 2,
          ownerFrame.y() + (ownerFrame.height() - outer.height()) / 2);
 }

@@ -20,8 +20,6 @@ public:
     QPushButton* CloseButton = nullptr; // the help window has no Close button: Start closes it
     QPushButton* StartButton = nullptr;
 
-    void setVisible(bool visible) override;
-
     // Hides the window and starts the guided tour on the main window's board image.
     void StartButtonClick(QObject* Sender);
 
@@ -31,8 +29,8 @@ public:
     static QSize ScaledClientSize(const QSize& client, double factor);
 
 protected:
-    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void CreateControls();
@@ -40,5 +38,4 @@ private:
     void CenterOverOwner();
 
     bool FPlaced = false;
-    bool FFramePending = false;
 };
