@@ -1,12 +1,15 @@
 #include "SetupCtrls/TPopupForm.h"
 
+#include "SetupCtrls/TAccessibleFactory.h"
 #include "SetupCtrls/TBoardHighlight.h"
+#include "SetupCtrls/TRadioPanel.h"
 #include "platform/PtInRect.h"
 
 #include <QCloseEvent>
 #include <QCursor>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStatusBar>
 
 namespace {
@@ -23,6 +26,7 @@ constexpr int kMargin = 6;
 
 TPopupForm::TPopupForm(TBoardHighlight* highlight)
     : QWidget(highlight, Qt::Tool | Qt::WindowStaysOnTopHint), FHighlight(highlight) {
+    TAccessibleFactory::Install();
     FFrameWatch.setInterval(kFrameWatchMs);
     connect(&FFrameWatch, &QTimer::timeout, this, &TPopupForm::WatchFrame);
 }
@@ -52,6 +56,24 @@ void TPopupForm::SetFocus() {
         return;
     raise();
     activateWindow();
+}
+
+void TPopupForm::FocusFirstControl() {
+    if (!isVisible())
+        return;
+    QWidget* target = findChild<QPushButton*>("DoneButton");
+    if (auto* panel = findChild<TRadioPanel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        for (QWidget* widget = panel->nextInFocusChain(); panel->isAncestorOf(widget);
+             widget = widget->nextInFocusChain()) {
+            if ((widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() &&
+                widget->isVisibleTo(this)) {
+                target = widget;
+                break;
+            }
+        }
+    }
+    if (target != nullptr)
+        target->setFocus(Qt::OtherFocusReason);
 }
 
 void TPopupForm::CMMouseLeave() {
@@ -108,6 +130,8 @@ void TPopupForm::CreateControls(int memoHeight, const QStringList& lines) {
     PopupStatus->setObjectName("PopupStatus");
     PopupStatus->setGeometry(0, ch - kStatusHeight, cw, kStatusHeight);
     SetAnchors(PopupStatus, akLeft | akRight | akBottom);
+    // The window's frame resizes it; a grip would be one more unnamed object to a screen reader.
+    PopupStatus->setSizeGripEnabled(false);
 
     const int buttonTop = ch - kButtonsFromBottom;
     QPushButton* previous =
@@ -132,6 +156,9 @@ void TPopupForm::CreateControls(int memoHeight, const QStringList& lines) {
         if (FHighlight != nullptr)
             FHighlight->DoneClick(done);
     });
+    // Escape closes the window as Done does.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, done, &QPushButton::click);
 
     auto* memo = new QPlainTextEdit(this);
     memo->setObjectName("StatusMemo");

@@ -46,6 +46,9 @@ public:
     void Show();
     // Activates the window and gives its focus control the input focus.
     void SetFocus();
+    // Gives the focus to the option panel's first control (its list), or to the Done button
+    // when the window has no panel.
+    void FocusFirstControl();
     // Reacts to the pointer leaving the window: closes it when the cursor is outside the
     // outer rectangle and the window is to close on leave.
     void CMMouseLeave();

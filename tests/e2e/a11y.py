@@ -1,0 +1,247 @@
+"""The desktop's accessibility bus for the end-to-end cases: a private D-Bus session bus, the
+AT-SPI bus launcher and registry, and a pyatspi client that hears what a screen reader hears.
+
+Everything is started here and stopped here. pyatspi binds to the session bus it finds when it
+is first imported, so one bus serves a whole test module: `AccessibilityBus.start()` sets the
+process's environment before the import."""
+
+import os
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+SESSION_CONFIG = "/usr/share/dbus-1/session.conf"
+
+
+class AccessibilityBus:
+    """A private session bus with the accessibility bus on it, enabled as a screen reader
+    enables it."""
+
+    def __init__(self, display):
+        self.display = display
+        self.workdir = tempfile.mkdtemp(prefix="settings-a11y-")
+        self.groups = []
+        self.address = None
+        self.env = None
+
+    def start(self):
+        try:
+            self._start_session_bus()
+            self.env = dict(os.environ, DBUS_SESSION_BUS_ADDRESS=self.address,
+                            DISPLAY=self.display, XDG_RUNTIME_DIR=self.workdir,
+                            NO_AT_BRIDGE="0", GTK_A11Y="atspi")
+            self.env.pop("AT_SPI_BUS_ADDRESS", None)
+            self._start_launcher()
+            self._enable()
+        except BaseException:
+            self.stop()
+            raise
+        # pyatspi and the GLib main loop under it read these when they first connect.
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = self.address
+        os.environ["DISPLAY"] = self.display
+        os.environ.pop("AT_SPI_BUS_ADDRESS", None)
+        return self
+
+    def _spawn(self, args, **kwargs):
+        # A session of its own, so that the daemons a launcher starts end with it.
+        process = subprocess.Popen(args, env=self.env, start_new_session=True, **kwargs)
+        self.groups.append(process)
+        return process
+
+    def _start_session_bus(self):
+        socket_dir = os.path.join(self.workdir, "bus")
+        os.mkdir(socket_dir)
+        self.env = dict(os.environ)
+        bus = self._spawn(["dbus-daemon", "--config-file=" + SESSION_CONFIG, "--nofork",
+                           "--address=unix:dir=" + socket_dir, "--print-address=1"],
+                          stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        line = bus.stdout.readline().decode().strip()
+        if not line:
+            raise RuntimeError("the session bus did not start")
+        self.address = line
+
+    def _start_launcher(self):
+        log = open(os.path.join(self.workdir, "launcher.log"), "wb")
+        with log:
+            launcher = self._spawn([LAUNCHER, "--launch-immediately"], stdout=log,
+                                   stderr=subprocess.STDOUT)
+        deadline = time.monotonic() + 30
+        while time.monotonic() < deadline:
+            if launcher.poll() is not None:
+                raise RuntimeError("the AT-SPI bus launcher ended at its start")
+            if self._bus_address():
+                return
+            time.sleep(0.1)
+        raise RuntimeError("the AT-SPI bus did not come up")
+
+    def _bus_address(self):
+        result = subprocess.run(
+            ["gdbus", "call", "--session", "--dest", "org.a11y.Bus", "--object-path",
+             "/org/a11y/bus", "--method", "org.a11y.Bus.GetAddress"],
+            env=self.env, capture_output=True, text=True)
+        return result.returncode == 0 and "unix:" in result.stdout
+
+    def _enable(self):
+        subprocess.run(
+            ["gdbus", "call", "--session", "--dest", "org.a11y.Bus", "--object-path",
+             "/org/a11y/bus", "--method", "org.freedesktop.DBus.Properties.Set",
+             "org.a11y.Status", "IsEnabled", "<true>"],
+            env=self.env, check=True, capture_output=True)
+
+    def stop(self):
+        for process in reversed(self.groups):
+            if process.poll() is None:
+                try:
+                    os.killpg(process.pid, signal.SIGTERM)
+                except ProcessLookupError:
+                    pass
+            try:
+                process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                os.killpg(process.pid, signal.SIGKILL)
+                process.wait()
+            # What the launcher started lives on in its group until the bus is gone.
+            try:
+                os.killpg(process.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+            if process.stdout:
+                process.stdout.close()
+        self.groups = []
+        shutil.rmtree(self.workdir, ignore_errors=True)
+
+
+class Event:
+    """One event as a screen reader hears it, read at the moment it arrived."""
+
+    def __init__(self, event):
+        self.type = str(event.type)
+        self.detail1 = event.detail1
+        self.source = event.source
+        self.name = safe(lambda: event.source.name, "")
+        self.role = safe(lambda: event.source.getRoleName(), "")
+        self.any_data = safe(lambda: event.any_data, None)
+
+    def __repr__(self):
+        return "%s(%s) %s %r" % (self.type, self.detail1, self.role, self.name)
+
+
+def safe(read, default):
+    try:
+        return read()
+    except Exception:
+        return default
+
+
+class Listener:
+    """Collects the program's accessibility events: focus, state and property changes."""
+
+    TYPES = ("focus:", "object:state-changed", "object:property-change",
+             "object:text-changed", "object:selection-changed", "window:activate",
+             "object:active-descendant-changed")
+
+    def __init__(self, application_name):
+        import pyatspi
+        from gi.repository import GLib
+        self.pyatspi = pyatspi
+        self.context = GLib.MainContext.default()
+        self.application_name = application_name
+        self.events = []
+        pyatspi.Registry.registerEventListener(self._heard, *self.TYPES)
+
+    def close(self):
+        self.pyatspi.Registry.deregisterEventListener(self._heard, *self.TYPES)
+
+    def _heard(self, event):
+        app = safe(lambda: event.host_application.name, None)
+        if app is None:
+            app = safe(lambda: event.source.getApplication().name, "")
+        if app == self.application_name:
+            self.events.append(Event(event))
+
+    def pump(self, seconds=0.0):
+        deadline = time.monotonic() + seconds
+        while True:
+            while self.context.pending():
+                self.context.iteration(False)
+            if time.monotonic() >= deadline:
+                return
+            time.sleep(0.02)
+
+    def clear(self):
+        self.pump()
+        self.events = []
+
+    def wait_for(self, condition, what, timeout=15):
+        """Pumps events until condition() returns something true, and returns it."""
+        deadline = time.monotonic() + timeout
+        while True:
+            self.pump()
+            value = condition()
+            if value:
+                return value
+            if time.monotonic() > deadline:
+                raise AssertionError("timed out waiting for %s; events heard: %s"
+                                     % (what, self.events[-30:]))
+            time.sleep(0.05)
+
+    def last_focus(self):
+        """The object that last got the focus: a focus event or a focused state set."""
+        for event in reversed(self.events):
+            if event.type == "focus:" or (event.type == "object:state-changed:focused"
+                                          and event.detail1 == 1):
+                return event.source
+        return None
+
+
+def application(name, timeout=30):
+    """The program's accessible application on the desktop, once it is there."""
+    import pyatspi
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for index in range(desktop.childCount):
+            app = safe(lambda: desktop.getChildAtIndex(index), None)
+            if app is not None and safe(lambda: app.name, "") == name:
+                return app
+        time.sleep(0.2)
+    raise AssertionError("the program did not appear on the accessibility bus")
+
+
+def walk(root):
+    """Every object under root, depth first, root included."""
+    stack = [root]
+    while stack:
+        node = stack.pop()
+        if node is None:
+            continue
+        yield node
+        count = safe(lambda: node.childCount, 0)
+        for index in reversed(range(count)):
+            stack.append(safe(lambda: node.getChildAtIndex(index), None))
+
+
+def describe(node, depth=0):
+    """The tree under node as text: role, name, description and states, one object a line."""
+    import pyatspi
+    lines = []
+
+    def visit(obj, level):
+        if obj is None:
+            return
+        states = safe(lambda: obj.getState().getStates(), [])
+        names = [pyatspi.stateToString(s) for s in states
+                 if s in (pyatspi.STATE_FOCUSED, pyatspi.STATE_SHOWING,
+                          pyatspi.STATE_FOCUSABLE, pyatspi.STATE_CHECKED,
+                          pyatspi.STATE_EXPANDED, pyatspi.STATE_ACTIVE)]
+        lines.append("%s%s %r %r %s" % ("  " * level, safe(obj.getRoleName, "?"),
+                                        safe(lambda: obj.name, "?"),
+                                        safe(lambda: obj.description, "?"), names))
+        for index in range(safe(lambda: obj.childCount, 0)):
+            visit(safe(lambda: obj.getChildAtIndex(index), None), level + 1)
+
+    visit(node, depth)
+    return "\n".join(lines)
