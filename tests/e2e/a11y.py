@@ -143,12 +143,12 @@ class Listener:
              "object:text-changed", "object:selection-changed", "window:activate",
              "object:active-descendant-changed")
 
-    def __init__(self, application_name):
+    def __init__(self, pid):
         import pyatspi
         from gi.repository import GLib
         self.pyatspi = pyatspi
         self.context = GLib.MainContext.default()
-        self.application_name = application_name
+        self.pid = pid
         self.events = []
         pyatspi.Registry.registerEventListener(self._heard, *self.TYPES)
 
@@ -156,10 +156,7 @@ class Listener:
         self.pyatspi.Registry.deregisterEventListener(self._heard, *self.TYPES)
 
     def _heard(self, event):
-        app = safe(lambda: event.host_application.name, None)
-        if app is None:
-            app = safe(lambda: event.source.getApplication().name, "")
-        if app == self.application_name:
+        if safe(lambda: event.source.get_process_id(), None) == self.pid:
             self.events.append(Event(event))
 
     def pump(self, seconds=0.0):
@@ -170,6 +167,14 @@ class Listener:
             if time.monotonic() >= deadline:
                 return
             time.sleep(0.02)
+
+    def settle(self, quiet=0.7, timeout=10):
+        """Pumps until no event has come for a while: the desktop has done what it was doing."""
+        deadline = time.monotonic() + timeout
+        count = -1
+        while time.monotonic() < deadline and count != len(self.events):
+            count = len(self.events)
+            self.pump(quiet)
 
     def clear(self):
         self.pump()
@@ -197,18 +202,23 @@ class Listener:
         return None
 
 
-def application(name, timeout=30):
+def application(name, pid, timeout=60):
     """The program's accessible application on the desktop, once it is there."""
     import pyatspi
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
-        desktop = pyatspi.Registry.getDesktop(0)
-        for index in range(desktop.childCount):
-            app = safe(lambda: desktop.getChildAtIndex(index), None)
-            if app is not None and safe(lambda: app.name, "") == name:
+        for app in children(pyatspi.Registry.getDesktop(0)):
+            if safe(lambda: app.name, "") == name and safe(app.get_process_id, None) == pid:
                 return app
         time.sleep(0.2)
     raise AssertionError("the program did not appear on the accessibility bus")
+
+
+def children(node):
+    """The children of an object that can still be read."""
+    count = safe(lambda: node.childCount, 0)
+    found = [safe(lambda: node.getChildAtIndex(index), None) for index in range(count)]
+    return [child for child in found if child is not None]
 
 
 def walk(root):
