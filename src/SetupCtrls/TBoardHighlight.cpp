@@ -288,14 +288,16 @@ bool TBoardHighlight::FocusMarkShown() const {
 
 QImage TBoardHighlight::MarkedImage() const {
     QImage marked = CurrentImage().copy();
-    QPainter painter(&marked);
-    const QRectF edge =
-        QRectF(QPointF(0, 0), marked.deviceIndependentSize()).adjusted(0.5, 0.5, -0.5, -0.5);
-    // Black dots on white show on any part of the photograph.
-    painter.setPen(QPen(Qt::white, 1));
-    painter.drawRect(edge);
-    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
-    painter.drawRect(edge);
+    {
+        QPainter painter(&marked);
+        const QRectF edge =
+            QRectF(QPointF(0, 0), marked.deviceIndependentSize()).adjusted(0.5, 0.5, -0.5, -0.5);
+        // Black dots on white show on any part of the photograph.
+        painter.setPen(QPen(Qt::white, 1));
+        painter.drawRect(edge);
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.drawRect(edge);
+    }
     return marked;
 }
 

@@ -119,9 +119,12 @@ void TJumperBase::CopyToScreen() {
 
 QImage TJumperBase::WithFocusMark() const {
     QImage marked = FFinalBitmap.copy();
-    QPainter painter(&marked);
-    painter.setPen(QPen(palette().color(QPalette::Highlight), 1));
-    painter.drawRect(QRectF(QPointF(0, 0), marked.deviceIndependentSize()).adjusted(0, 0, -1, -1));
+    {
+        QPainter painter(&marked);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 1));
+        painter.drawRect(
+            QRectF(QPointF(0, 0), marked.deviceIndependentSize()).adjusted(0, 0, -1, -1));
+    }
     return marked;
 }
 

@@ -1,4 +1,5 @@
 #include "SetupCtrls/TBoardHighlight.h"
+#include "SetupCtrls/TBoardImage.h"
 #include "SetupCtrls/TThreeJumper.h"
 #include "SetupCtrls/TTwoJumper.h"
 #include "app/TMainForm.h"
@@ -131,11 +132,20 @@ TEST_F(MainFormAccessibility, ListsAreNamedAfterTheirOptionWithTheChoiceAsValue)
     }
 }
 
+// The control that Tab reaches after a list: the next one in the focus chain that takes the
+// focus with Tab, the list's own parts left out.
+QWidget* AfterInTabOrder(QWidget* list) {
+    for (QWidget* w = list->nextInFocusChain(); w != list; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && !list->isAncestorOf(w))
+            return w;
+    return nullptr;
+}
+
 TEST_F(MainFormAccessibility, DrawingFollowsItsListInTheTabOrder) {
-    EXPECT_EQ(FForm->ComBox->nextInFocusChain(), FForm->ComJumper);
-    EXPECT_EQ(FForm->ClockBox->nextInFocusChain(), FForm->ClockJumper);
-    EXPECT_EQ(FForm->TerminateInBox->nextInFocusChain(), FForm->TerminateInJumper);
-    EXPECT_EQ(FForm->TermoutBox->nextInFocusChain(), FForm->TermoutJumper);
+    EXPECT_EQ(AfterInTabOrder(FForm->ComBox), FForm->ComJumper);
+    EXPECT_EQ(AfterInTabOrder(FForm->ClockBox), FForm->ClockJumper);
+    EXPECT_EQ(AfterInTabOrder(FForm->TerminateInBox), FForm->TerminateInJumper);
+    EXPECT_EQ(AfterInTabOrder(FForm->TermoutBox), FForm->TermoutJumper);
 }
 
 TEST_F(MainFormAccessibility, PhotographIsAnImageNamedAfterTheCardAndCardListIsUnavailable) {

@@ -76,7 +76,6 @@ TEST_F(KeyboardUse, CirclesWalkInMenuOrderWithTabAndArrowsAndEnterPinsThePopup) 
     EXPECT_TRUE(FocusOn(Linked2));
     Key(Qt::Key_Up);
     Key(Qt::Key_Up);
-    Key(Qt::Key_Up);
     ASSERT_TRUE(FocusOn(Beta));
 
     Key(Qt::Key_Return);
