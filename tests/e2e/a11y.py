@@ -45,9 +45,9 @@ class AccessibilityBus:
         os.environ.pop("AT_SPI_BUS_ADDRESS", None)
         return self
 
-    def _spawn(self, args, **kwargs):
+    def _spawn(self, args, env=None, **kwargs):
         # A session of its own, so that the daemons a launcher starts end with it.
-        process = subprocess.Popen(args, env=self.env, start_new_session=True, **kwargs)
+        process = subprocess.Popen(args, env=env or self.env, start_new_session=True, **kwargs)
         self.groups.append(process)
         return process
 
@@ -255,3 +255,94 @@ def describe(node, depth=0):
 
     visit(node, depth)
     return "\n".join(lines)
+
+
+# Runs /usr/bin/orca with its debug file written line by line, so that what it has said can be
+# read while it runs (Python buffers a file it opens). The first argument names the file.
+LINE_BUFFERED_ORCA = """
+import builtins, sys
+debug_file = sys.argv.pop(1)
+plain_open = builtins.open
+def line_open(file, mode="r", buffering=-1, *args, **kwargs):
+    if file == debug_file and "w" in mode:
+        buffering = 1
+    return plain_open(file, mode, buffering, *args, **kwargs)
+builtins.open = line_open
+sys.argv[0] = "/usr/bin/orca"
+with plain_open(sys.argv[0]) as script:
+    code = compile(script.read(), sys.argv[0], "exec")
+exec(code, {"__name__": "__main__", "__file__": sys.argv[0]})
+"""
+
+
+class Orca:
+    """The screen reader itself, listening on the bus. Its speech server is kept from starting
+    (there is no sound device), and its debug file records everything it would have said."""
+
+    def __init__(self, bus):
+        self.bus = bus
+        self.prefs = os.path.join(bus.workdir, "orca-prefs")
+        self.log_path = os.path.join(bus.workdir, "orca-debug.txt")
+        os.makedirs(self.prefs, exist_ok=True)
+        self.process = None
+
+    def start(self):
+        env = dict(self.bus.env,
+                   # No speech server: none is running, and none may be started.
+                   SPEECHD_ADDRESS="unix_socket:" + os.path.join(self.bus.workdir, "no-speechd"),
+                   SPEECHD_CMD=os.path.join(self.bus.workdir, "no-speech-dispatcher"),
+                   HOME=self.bus.workdir, XDG_CONFIG_HOME=self.prefs,
+                   XDG_DATA_HOME=self.prefs, XDG_CACHE_HOME=self.prefs)
+        with open(os.path.join(self.bus.workdir, "orca.log"), "wb") as log:
+            self.process = self.bus._spawn(
+                ["/usr/bin/python3", "-c", LINE_BUFFERED_ORCA, self.log_path, "-u", self.prefs,
+                 "--debug-file", self.log_path], env=env, cwd=self.bus.workdir, stdout=log,
+                stderr=subprocess.STDOUT)
+        deadline = time.monotonic() + 60
+        while time.monotonic() < deadline:
+            if self.process.poll() is not None:
+                raise RuntimeError("orca ended at its start")
+            if self._ready():
+                return self
+            time.sleep(0.2)
+        raise RuntimeError("orca did not come up")
+
+    def _ready(self):
+        return "ORCA: Starting registry" in self.debug_text()
+
+    def debug_text(self):
+        try:
+            with open(self.log_path, "rb") as log:
+                return log.read().decode(errors="replace")
+        except FileNotFoundError:
+            return ""
+
+    def spoken(self):
+        """Everything Orca said so far, one utterance a line."""
+        lines = []
+        for line in self.debug_text().splitlines():
+            index = line.find("SPEECH OUTPUT: ")
+            if index >= 0:
+                lines.append(line[index + len("SPEECH OUTPUT: "):].strip())
+        return lines
+
+    def transcript_text(self):
+        return "\n".join(self.spoken())
+
+    @staticmethod
+    def others_running():
+        """Orca refuses to start while another Orca of the same user runs."""
+        result = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                                capture_output=True, text=True)
+        return result.stdout.split()
+
+    def stop(self):
+        if self.process is not None and self.process.poll() is None:
+            try:
+                os.killpg(self.process.pid, signal.SIGTERM)
+                self.process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                os.killpg(self.process.pid, signal.SIGKILL)
+                self.process.wait()
+            except ProcessLookupError:
+                pass

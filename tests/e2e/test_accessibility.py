@@ -297,6 +297,53 @@ class AccessibilityTest(unittest.TestCase):
         self.wait_window("frame", MAIN)
         self.listener.settle()
 
+    def test_orca_speaks_options_choices_and_drawings(self):
+        if a11y.Orca.others_running():
+            self.skipTest("another Orca of this user is running; Orca refuses a second one")
+        orca = a11y.Orca(BUS)
+        self.addCleanup(orca.stop)
+        orca.start()
+        heard = [0]
+
+        def hear(*utterances):
+            """Waits until Orca has said each utterance, in this order, since the last one."""
+            for utterance in utterances:
+                def said():
+                    spoken = orca.spoken()
+                    for index in range(heard[0], len(spoken)):
+                        if utterance in spoken[index]:
+                            return index + 1
+                    return None
+                heard[0] = self.listener.wait_for(
+                    said, "Orca saying %r; it said: %s" % (utterance, orca.spoken()[-12:]))
+
+        def key(name, *utterances):
+            self.desktop.key(name)
+            hear(*utterances)
+
+        self.wait_window("dialog", HELP)
+        self.desktop.activate(self.desktop.find_window(HELP))
+        key("Return", POPUPS[0] + " frame", POPUPS[0] + " editable combo box")
+        for index, caption in enumerate(POPUPS):
+            choices, role, shunts = OPTIONS[caption]
+            hear(choices[0])
+            key("Down", choices[1])
+            key("Up", choices[0])
+            key("Tab", "%s jumper %s" % (caption, role), shunts[0])
+            # Qt 6.4's bridge sends the drawing's description change without its text, which
+            # Orca cannot speak; the two-pin drawing is heard through its checked state.
+            if role == "check box":
+                key("space", "not checked")
+            else:
+                self.desktop.key("space")
+            self.desktop.key("space")
+            key("Tab", "Previous push button")
+            key("Tab", "Next push button")
+            if index + 1 < len(POPUPS):
+                key("space", POPUPS[index + 1] + " frame",
+                    POPUPS[index + 1] + " editable combo box")
+        key("Escape", MAIN + " frame", POPUPS[-1] + " collapsed push button", "popup closed")
+
     def menu_entry(self, menu, entry):
         for node in a11y.walk(self.app):
             if node.getRoleName() == "menu item" and node.name == entry:
