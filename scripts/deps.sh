@@ -8,7 +8,7 @@ packages=(
     fonts-dejavu-core fonts-liberation2
     xvfb xauth openbox xdotool x11-utils imagemagick python3 python3-xlib
     appstream desktop-file-utils
-    at-spi2-core dbus-x11 libglib2.0-bin python3-pyatspi orca
+    at-spi2-core dbus-x11 libglib2.0-bin python3-pyatspi orca procps
 )
 missing=()
 for package in "${packages[@]}"; do

@@ -73,14 +73,15 @@ class AccessibilityTest(unittest.TestCase):
         self.listener.clear()
         self.desktop.key(*keys)
 
-    def wait_focus(self, role, name, what=None):
+    def wait_focus(self, role, name, what=None, timeout=15):
         """Waits for the focus event of an object with this role and name, and returns it."""
         def arrived():
             focused = self.listener.last_focus()
             if focused is None or a11y.safe(focused.getRoleName, "") != role:
                 return None
             return focused if a11y.safe(lambda: focused.name, "") == name else None
-        focused = self.listener.wait_for(arrived, what or "focus on %s %r" % (role, name))
+        focused = self.listener.wait_for(arrived, what or "focus on %s %r" % (role, name),
+                                         timeout)
         states = focused.getState()
         self.assertTrue(states.contains(self.listener.pyatspi.STATE_FOCUSED),
                         "%s %r heard as focused but is not" % (role, name))
@@ -248,8 +249,7 @@ class AccessibilityTest(unittest.TestCase):
     def test_menus_and_support_window_by_keyboard(self):
         self.dismiss_help()
         pyatspi = self.listener.pyatspi
-        self.press("alt+s")
-        self.wait_focus("menu item", POPUPS[0], "the Settings menu's first entry")
+        self.open_menu("alt+s", POPUPS[0])
         self.press("Down")
         self.wait_focus("menu item", POPUPS[1])
         self.press("Return")
@@ -257,17 +257,15 @@ class AccessibilityTest(unittest.TestCase):
         self.press("Escape")
         self.wait_focus("push button", POPUPS[1], "the circle after Escape")
 
-        self.press("alt+f")
-        first = self.listener.wait_for(
-            lambda: self.menu_entry("File", "Display NX-SER-1 Cards Installed"),
-            "the File menu's entries")
+        # Exit, the only entry to use, takes the focus.
+        self.open_menu("alt+f", "Exit")
+        first = self.menu_entry("File", "Display NX-SER-1 Cards Installed")
+        self.assertIsNotNone(first, "the card list's entry is in the File menu")
         self.assertFalse(first.getState().contains(pyatspi.STATE_ENABLED),
                          "the card list is not there to be used: unavailable")
-        self.wait_focus("menu item", "Exit", "Exit, the only entry to use")
         self.press("Escape")
 
-        self.press("alt+h")
-        self.wait_focus("menu item", "How to use this program")
+        self.open_menu("alt+h", "How to use this program")
         self.press("t")
         support = self.wait_window("dialog", SUPPORT)
         self.assertIn("Pacific Time", support.description,
@@ -277,13 +275,28 @@ class AccessibilityTest(unittest.TestCase):
         self.press("Escape")
         self.desktop.wait_for_no_window(SUPPORT)
 
-        self.desktop.activate(self.main)
-        self.desktop.use_menu(self.main, "alt+h", "o")
+        self.wait_window("frame", MAIN)
+        self.open_menu("alt+h", "How to use this program")
+        self.press("o")
         help_window = self.wait_window("dialog", HELP)
         self.wait_focus("push button", "Start")
         self.check_names_and_roles(help_window)
         self.press("Escape")
         self.wait_focus("combo box", POPUPS[0], "Escape on the help window starts the tour")
+
+    def open_menu(self, key, first_entry):
+        """Opens a menu of the menu bar and waits for the focus on its first entry. A window
+        manager's late activation of the main window (a loaded machine) closes a menu that
+        opened just before it; the menu is opened again then."""
+        for attempt in range(3):
+            self.press(key)
+            try:
+                return self.wait_focus("menu item", first_entry, timeout=5)
+            except AssertionError:
+                if attempt == 2:
+                    raise
+                self.listener.settle()
+        return None
 
     def dismiss_help(self):
         self.wait_window("dialog", HELP)
