@@ -123,7 +123,6 @@ class Event:
         self.source = event.source
         self.name = safe(lambda: event.source.name, "")
         self.role = safe(lambda: event.source.getRoleName(), "")
-        self.any_data = safe(lambda: event.any_data, None)
 
     def __repr__(self):
         return "%s(%s) %s %r" % (self.type, self.detail1, self.role, self.name)
@@ -234,29 +233,6 @@ def walk(root):
             stack.append(safe(lambda: node.getChildAtIndex(index), None))
 
 
-def describe(node, depth=0):
-    """The tree under node as text: role, name, description and states, one object a line."""
-    import pyatspi
-    lines = []
-
-    def visit(obj, level):
-        if obj is None:
-            return
-        states = safe(lambda: obj.getState().getStates(), [])
-        names = [pyatspi.stateToString(s) for s in states
-                 if s in (pyatspi.STATE_FOCUSED, pyatspi.STATE_SHOWING,
-                          pyatspi.STATE_FOCUSABLE, pyatspi.STATE_CHECKED,
-                          pyatspi.STATE_EXPANDED, pyatspi.STATE_ACTIVE)]
-        lines.append("%s%s %r %r %s" % ("  " * level, safe(obj.getRoleName, "?"),
-                                        safe(lambda: obj.name, "?"),
-                                        safe(lambda: obj.description, "?"), names))
-        for index in range(safe(lambda: obj.childCount, 0)):
-            visit(safe(lambda: obj.getChildAtIndex(index), None), level + 1)
-
-    visit(node, depth)
-    return "\n".join(lines)
-
-
 # Runs /usr/bin/orca with its debug file written line by line, so that what it has said can be
 # read while it runs (Python buffers a file it opens). The first argument names the file.
 LINE_BUFFERED_ORCA = """
@@ -325,9 +301,6 @@ class Orca:
             if index >= 0:
                 lines.append(line[index + len("SPEECH OUTPUT: "):].strip())
         return lines
-
-    def transcript_text(self):
-        return "\n".join(self.spoken())
 
     @staticmethod
     def others_running():

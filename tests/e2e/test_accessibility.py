@@ -292,9 +292,10 @@ class AccessibilityTest(unittest.TestCase):
             self.press(key)
             try:
                 return self.wait_focus("menu item", first_entry, timeout=5)
-            except AssertionError:
+            except AssertionError as failure:
                 if attempt == 2:
-                    raise
+                    raise AssertionError("%s; events heard: %s"
+                                         % (failure, self.listener.events[-20:])) from None
                 self.listener.settle()
         return None
 
