@@ -287,7 +287,9 @@ class AccessibilityTest(unittest.TestCase):
     def open_menu(self, key, first_entry):
         """Opens a menu of the menu bar and waits for the focus on its first entry. A window
         manager's late activation of the main window (a loaded machine) closes a menu that
-        opened just before it; the menu is opened again then."""
+        opened just before it: the desktop is left to settle first, and the menu is opened
+        again if it closed all the same."""
+        self.listener.settle(quiet=2)
         for attempt in range(3):
             self.press(key)
             try:
