@@ -266,6 +266,18 @@ class AccessibilityTest(unittest.TestCase):
         self.press("Escape")
 
         self.open_menu("alt+h", "How to use this program")
+        self.press("o")
+        help_window = self.wait_window("dialog", HELP)
+        self.wait_focus("push button", "Start")
+        self.check_names_and_roles(help_window)
+        self.press("Escape")
+        self.wait_focus("combo box", POPUPS[0], "Escape on the help window starts the tour")
+        self.press("Escape")
+        self.wait_focus("push button", POPUPS[0], "the circle after Escape")
+
+        # Last: a menu opened right after the support window closes is at times closed again
+        # by the window manager on a loaded machine.
+        self.open_menu("alt+h", "How to use this program")
         self.press("t")
         support = self.wait_window("dialog", SUPPORT)
         self.assertIn("Pacific Time", support.description,
@@ -274,15 +286,6 @@ class AccessibilityTest(unittest.TestCase):
         self.check_names_and_roles(support)
         self.press("Escape")
         self.desktop.wait_for_no_window(SUPPORT)
-
-        self.wait_window("frame", MAIN)
-        self.open_menu("alt+h", "How to use this program")
-        self.press("o")
-        help_window = self.wait_window("dialog", HELP)
-        self.wait_focus("push button", "Start")
-        self.check_names_and_roles(help_window)
-        self.press("Escape")
-        self.wait_focus("combo box", POPUPS[0], "Escape on the help window starts the tour")
 
     def open_menu(self, key, first_entry):
         """Opens a menu of the menu bar and waits for the focus on its first entry. A window
