@@ -6,6 +6,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+const QEvent::Type TBoardImage::WM_BOARDSTART =
+    static_cast<QEvent::Type>(QEvent::registerEventType());
+
 TBoardImage::TBoardImage(QWidget* parent) : QWidget(parent), FPicture(new platform::Picture(this)) {
     connect(FPicture, &platform::Picture::Changed, this, &TBoardImage::PictureUpdated);
     resize(105, 105);

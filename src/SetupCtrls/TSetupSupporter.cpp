@@ -180,10 +180,11 @@ void TSetupSupporter::BuildPCIForm(QWidget* mainWindow) {
 }
 
 bool TSetupSupporter::ListCards() {
-    LoadDriverLibrary();
+    llnuvdrv::LoadDriverLibrary();
     // Only a complete driver is asked: a library that lacks any entry point is not the card
     // maker's driver (or not a version this program knows), so no card counts as found.
-    const GetNumCardsProc getNumCards = DriverAvailable() ? Driver().GetNumCards : nullptr;
+    const llnuvdrv::GetNumCardsProc getNumCards =
+        llnuvdrv::DriverAvailable() ? llnuvdrv::Driver().GetNumCards : nullptr;
     const std::int32_t count = getNumCards != nullptr ? getNumCards() : 0;
     bool found = false;
     if (count > 0) {

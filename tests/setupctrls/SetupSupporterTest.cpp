@@ -83,7 +83,7 @@ protected:
     void TearDown() override {
         platform::Application::Instance().SetOnIdle(nullptr);
         testsupport::DeleteAllTopLevelWidgets();
-        ResetDriverBindingForTests();
+        llnuvdrv::ResetDriverBindingForTests();
     }
 
     void HookIdle() {
@@ -307,19 +307,19 @@ TEST_F(SetupSupporterTest, BuildsTheSupportWindowHiddenWithItsText) {
 }
 
 TEST_F(SetupSupporterTest, WithoutCardEventNoCardListAndNoDriver) {
-    SetDriverSearchFolderForTests(QStringLiteral(NUVDRV_VARIANTS_DIR "/three_cards"));
+    llnuvdrv::SetDriverSearchFolderForTests(QStringLiteral(NUVDRV_VARIANTS_DIR "/three_cards"));
     supporter->BuildWindows();
 
     EXPECT_EQ(supporter->PCIForm(), nullptr);
     EXPECT_TRUE(window->findChildren<TPCIForm*>().isEmpty());
     EXPECT_TRUE(window->findChildren<QAction*>("DisplayPCI").isEmpty());
     EXPECT_EQ(fileMenu->actions().size(), 2);
-    EXPECT_EQ(Driver().GetNumCards, nullptr) << "the driver library was loaded";
+    EXPECT_EQ(llnuvdrv::Driver().GetNumCards, nullptr) << "the driver library was loaded";
     EXPECT_EQ(supporter->HeaderLabel()->text(), "NX-SER-1 Series Settings Program");
 }
 
 TEST_F(SetupSupporterTest, CloseButtonsEscapeAndCloseBoxesOnlyHide) {
-    SetDriverSearchFolderForTests(QStringLiteral(NUVDRV_VARIANTS_DIR "/three_cards"));
+    llnuvdrv::SetDriverSearchFolderForTests(QStringLiteral(NUVDRV_VARIANTS_DIR "/three_cards"));
     supporter->SetOnGetCardString([](QObject*, std::int32_t) { return QStringLiteral("card"); });
     supporter->BuildWindows();
     window->show();
