@@ -4,13 +4,18 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
+#include <QLoggingCategory>
 #include <optional>
 #include <type_traits>
+
+namespace llnuvdrv {
 
 static_assert(sizeof(DriverEntryPoints) == DriverEntryPointCount * sizeof(DriverProc),
               "every slot of DriverEntryPoints is one entry point");
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcDriver, "settings.driver", QtInfoMsg)
 
 #if defined(Q_OS_WIN)
 const QString LibraryFileName = QStringLiteral("NUVDRV.dll");
@@ -61,6 +66,7 @@ QString FindLibrary() {
         if (QFileInfo(path).isFile())
             return path;
     }
+    qCDebug(lcDriver) << "no" << LibraryFileName << "in" << DriverSearchFolders();
     return {};
 }
 
@@ -84,15 +90,21 @@ void LoadDriverLibrary() {
     // The library stays loaded for the rest of the process even though this object goes.
     QLibrary library(path);
     library.setLoadHints(QLibrary::PreventUnloadHint);
-    if (!library.load())
+    if (!library.load()) {
+        qCDebug(lcDriver) << "cannot load" << path << library.errorString();
         return;
+    }
     // Every name is looked up, even after one is missing.
     bool complete = true;
     ForEachDriverSlot(binding.entryPoints, [&](const char* name, auto& slot) {
         slot = reinterpret_cast<std::remove_reference_t<decltype(slot)>>(library.resolve(name));
+        if (slot == nullptr)
+            qCDebug(lcDriver) << path << "has no entry point" << name;
         complete = complete && slot != nullptr;
     });
     binding.available = complete;
+    if (complete)
+        qCDebug(lcDriver) << "bound" << path;
 }
 
 QStringList DriverSearchFolders() {
@@ -108,3 +120,5 @@ void SetDriverSearchFolderForTests(const QString& folder) {
 void ResetDriverBindingForTests() {
     Binding() = DriverBinding{};
 }
+
+} // namespace llnuvdrv

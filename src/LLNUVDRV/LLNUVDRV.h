@@ -6,6 +6,9 @@
 
 // Run-time binding of the card maker's driver library (libNUVDRV.so, NUVDRV.dll on Windows):
 // the library is never linked, only loaded on demand and its entry points resolved by name.
+// What the binding finds and misses is logged in the category "settings.driver" (debug
+// messages, off unless QT_LOGGING_RULES turns them on).
+namespace llnuvdrv {
 
 // Entry points whose signatures this program never relies on are held as a generic pointer;
 // a caller casts one to the signature the driver documents before calling it.
@@ -111,3 +114,5 @@ void SetDriverSearchFolderForTests(const QString& folder);
 // For tests only: back to the unbound state with the default search folders. Libraries loaded
 // before stay loaded.
 void ResetDriverBindingForTests();
+
+} // namespace llnuvdrv

@@ -7,6 +7,7 @@
 #include "SetupCtrls/TRadioPanel.h"
 #include "platform/Anchors.h"
 #include "platform/ClassName.h"
+#include "platform/ComponentNames.h"
 #include "platform/DisplayPlatform.h"
 #include "platform/MenuItems.h"
 #include "platform/PtInRect.h"
@@ -76,51 +77,6 @@ KindMenu KindMenuOf(THighlightType kind) {
         break;
     }
     return {"Settings", {"&Calibration", "&Options", "&Help"}};
-}
-
-bool IsAsciiLetter(QChar c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-bool IsIdentStart(QChar c) {
-    return IsAsciiLetter(c) || c == '_';
-}
-
-bool IsIdentChar(QChar c) {
-    return IsIdentStart(c) || (c >= '0' && c <= '9');
-}
-
-bool IsIdentifier(const QString& text) {
-    if (text.isEmpty() || !IsIdentStart(text.front()))
-        return false;
-    return std::all_of(text.begin() + 1, text.end(), IsIdentChar);
-}
-
-QChar AsciiLower(QChar c) {
-    return (c >= 'A' && c <= 'Z') ? QChar(c.unicode() + ('a' - 'A')) : c;
-}
-
-// Component names compare without regard to ASCII letter case.
-bool SameName(const QString& a, const QString& b) {
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i)
-        if (AsciiLower(a[i]) != AsciiLower(b[i]))
-            return false;
-    return true;
-}
-
-// The stem followed by the smallest number from 1 that no object of the owner carries.
-QString UniqueName(const QObject* owner, const QString& stem) {
-    const QList<QObject*> owned = owner->findChildren<QObject*>();
-    for (int number = 1;; ++number) {
-        const QString name = stem + QString::number(number);
-        const bool taken = std::any_of(owned.begin(), owned.end(), [&](const QObject* object) {
-            return SameName(object->objectName(), name);
-        });
-        if (!taken)
-            return name;
-    }
 }
 
 // Every window may carry a Tag; a window without one has Tag 0.
@@ -199,13 +155,13 @@ QString TBoardHighlight::RemoveAmpersands(QString text) {
 }
 
 QString TBoardHighlight::MakeIdentifier(QString text) {
-    if (text.isEmpty() || IsIdentifier(text))
+    if (text.isEmpty() || platform::IsIdentifier(text))
         return text;
-    while (!text.isEmpty() && !IsIdentStart(text.front()))
+    while (!text.isEmpty() && !platform::IsIdentStart(text.front()))
         text.remove(0, 1);
     qsizetype i = 1;
     while (i < text.size()) {
-        if (IsIdentChar(text[i]))
+        if (platform::IsIdentChar(text[i]))
             ++i;
         else
             text.remove(i, 1);
@@ -619,7 +575,7 @@ QList<QMenu*> TBoardHighlight::KindMenus() const {
 
 QAction* TBoardHighlight::CreateEntry(QObject* owner) {
     auto* entry = new QAction(FTitle, owner);
-    entry->setObjectName(UniqueName(owner, FIdentName));
+    entry->setObjectName(platform::UniqueName(owner, FIdentName));
     entry->setCheckable(true);
     platform::SetMenuItemOnClick(entry, [circle = QPointer<TBoardHighlight>(this)](QObject* s) {
         if (circle)
@@ -652,7 +608,7 @@ void TBoardHighlight::RegisterMenuItem() {
 
     const KindMenu kind = KindMenuOf(FHighlightType);
     auto* menu = new QMenu(caption, owner);
-    menu->setObjectName(UniqueName(owner, kind.stem));
+    menu->setObjectName(platform::UniqueName(owner, kind.stem));
     QAction* before = nullptr;
     for (QAction* item : FMainMenu->actions()) {
         if (kind.before.contains(item->text())) {

@@ -8,6 +8,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+const QEvent::Type TBoardImage::WM_BOARDSTART =
+    static_cast<QEvent::Type>(QEvent::registerEventType());
+
 TBoardImage::TBoardImage(QWidget* parent)
     : QWidget(parent), FPicture(new platform::Picture(this)),
       FKeyboardCues(new TKeyboardCues(this)) {

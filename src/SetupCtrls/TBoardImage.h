@@ -18,8 +18,9 @@ enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 class TBoardImage : public QWidget {
     Q_OBJECT
 public:
-    // Sent synchronously to start the guided tour on the First circle.
-    static constexpr QEvent::Type WM_BOARDSTART = static_cast<QEvent::Type>(QEvent::User + 0x04A2);
+    // Sent synchronously to start the guided tour on the First circle; a type of its own,
+    // registered with Qt so that no other user event can take it.
+    static const QEvent::Type WM_BOARDSTART;
 
     explicit TBoardImage(QWidget* parent = nullptr);
 

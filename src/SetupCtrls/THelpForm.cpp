@@ -17,7 +17,12 @@
 
 namespace {
 
+// The design layout: a bold 12-point title line, the text box under it, the Start button below.
+const char* const kLabelFontFamily = "Verdana";
+constexpr int kLabelPointSize = 12;
 constexpr int kRichWidth = 305;
+const QRect kRichGeometry(0, 24, kRichWidth, 73);
+const QRect kStartButtonGeometry(0, 105, 173, 25);
 constexpr int kBottomMargin = 8;
 // The window keeps its design size up to a screen of 800 x 450 and grows beyond that.
 constexpr double kDesignScreenWidth = 800.0;
@@ -38,8 +43,8 @@ THelpForm::THelpForm(QWidget* owner, const QSize& screenSize)
 void THelpForm::CreateControls() {
     HelpLabel = new QLabel("How to use this program", this);
     HelpLabel->setObjectName("HelpLabel");
-    QFont labelFont("Verdana");
-    labelFont.setPointSize(12);
+    QFont labelFont(kLabelFontFamily);
+    labelFont.setPointSize(kLabelPointSize);
     labelFont.setBold(true);
     HelpLabel->setFont(labelFont);
     HelpLabel->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
@@ -49,7 +54,7 @@ void THelpForm::CreateControls() {
     HelpRich = new QTextEdit(this);
     HelpRich->setObjectName("HelpRich");
     HelpRich->setAccessibleName("Instructions");
-    HelpRich->setGeometry(0, 24, kRichWidth, 73);
+    HelpRich->setGeometry(kRichGeometry);
     HelpRich->setReadOnly(true);
     HelpRich->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QPalette colors = HelpRich->palette();
@@ -58,7 +63,7 @@ void THelpForm::CreateControls() {
 
     StartButton = new QPushButton("Start", this);
     StartButton->setObjectName("StartButton");
-    StartButton->setGeometry(0, 105, 173, 25);
+    StartButton->setGeometry(kStartButtonGeometry);
     StartButton->setDefault(true);
     connect(StartButton, &QPushButton::clicked, this, [this] { StartButtonClick(StartButton); });
     // Escape presses Start as well: the button is the window's cancel button too.

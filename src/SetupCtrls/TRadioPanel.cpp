@@ -40,9 +40,9 @@ void TRadioPanel::SelectJumper(TTwoJumper* jumper) {
     bool changed = false;
     for (QObject* child : children()) {
         // Exact class: three-pin jumpers and subclasses of the two-pin jumper stay out.
-        if (!platform::IsClass(child, "TTwoJumper"))
+        auto* twoJumper = platform::ExactClass<TTwoJumper>(child);
+        if (twoJumper == nullptr)
             continue;
-        auto* twoJumper = static_cast<TTwoJumper*>(child);
         const bool closed = twoJumper == jumper;
         if (twoJumper->Closed() != closed)
             changed = true;

@@ -1,6 +1,7 @@
 #include "SetupCtrls/TSetupSupporter.h"
 
 #include "LLNUVDRV/LLNUVDRV.h"
+#include "SetupCtrls/ProductTexts.h"
 #include "SetupCtrls/THelpForm.h"
 #include "SetupCtrls/TPCIForm.h"
 #include "SetupCtrls/TTechForm.h"
@@ -27,59 +28,9 @@
 
 namespace {
 
-const char* const kCRLF = "\r\n";
-
-// The help text's header: one font, the colour table of the circles, the 16-point title.
-const char* const kHelpHead =
-    "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1033{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 "
-    "Verdana;}}{\\colortbl\\red64\\green64\\blue64;\\red255\\green255\\blue64;\\red64\\green64"
-    "\\blue255;\\red255\\green64\\blue64;}\\viewkind4\\uc1\\pard\\f0\\fs32\\cf0\r\n{\\b ";
-const char* const kHelpTitleEnd = " Settings Program}\\par\\par\\fs24\r\n";
-const char* const kHelpBody =
-    "This program will help you configure the option jumpers and settings associated with this "
-    "product. You should have the product in-hand when first using this program.\\par\\par\r\n"
-    "{\\cf1\\fs24\\b Yellow circles} provide information on configuring jumpers and "
-    "switches.\\par\\par\r\n"
-    "{\\cf2\\fs24\\b Blue circles} are informational only. They provide information on standard "
-    "and optional features of the product family.\\par\\par\r\n"
-    "{\\cf3\\fs24\\b Red circles} handle calibration and types of configuration that require "
-    "actually controlling the hardware device. Run this settings program again once the card is "
-    "installed. "
-    "Repeat the {\\cf1 setup circles} (using the same settings) to configure this program, then "
-    "perform the {\\cf3 calibration circles}.\\par\\par\r\n"
-    "Mouse over the highlight circles to see configuration or information popups for {\\cf1 "
-    "setup}, {\\cf2 features}, and {\\cf3 calibration}. Click a highlight circle to make its "
-    "popup remain on-screen. "
-    "You can have all or as many of these popups onscreen at the same time as you "
-    "desire.\\par\\par\r\n";
-const char* const kHelpMultiPortNote =
-    "{\\fs32\\b Note:} Make sure to set the jumpers for each option group \\emdash  the "
-    "configuration options for each port are handled identically; "
-    "this program only shows the setup once, but you need to perform this setup for each group "
-    "of options on your device.\\par\\par\r\n";
-
 const QColor kHeaderColor(Qt::black);
 const QString kNoCardFound = QStringLiteral("No Card Found");
 const QString kFileMenuCaption = QStringLiteral("&File");
-
-// Puts a text into the RTF stream as text: the characters RTF reserves are escaped and those
-// beyond ASCII are written as Unicode characters, whatever the document's code page.
-QByteArray RtfText(const QString& text) {
-    QByteArray rtf;
-    for (const QChar c : text) {
-        const char16_t unit = c.unicode();
-        if (unit == u'\\' || unit == u'{' || unit == u'}') {
-            rtf += '\\';
-            rtf += static_cast<char>(unit);
-        } else if (unit < 0x80) {
-            rtf += static_cast<char>(unit);
-        } else {
-            // \uN takes a signed 16-bit number; the ? is the fallback that \uc1 skips.
-            rtf += "\\u" + QByteArray::number(static_cast<std::int16_t>(unit)) + '?';
-        }
-    }
-    return rtf;
-}
 
 } // namespace
 
@@ -119,30 +70,12 @@ QString TSetupSupporter::ProgramTitle() const {
 }
 
 QByteArray TSetupSupporter::HelpText() const {
-    const QByteArray cardName = RtfText(CardName());
-    QByteArray rtf = kHelpHead;
-    rtf += RtfText(FCompanyName) + ' ' + cardName + RtfText(SeriesSuffix()) + kHelpTitleEnd;
-    rtf += kHelpBody;
-    if (FMultiPort)
-        rtf += kHelpMultiPortNote;
-    if (FOnGetCardString) {
-        // The File command names the card without "Series".
-        rtf += "To see a list of " + cardName + " cards installed, click \"Display " + cardName +
-               " Cards Installed\" under the File menu.\\par\\par" + kCRLF;
-    }
-    rtf += '}';
-    return rtf;
+    return producttexts::HelpRtf(FCompanyName, CardName(), SeriesSuffix(), FMultiPort,
+                                 bool(FOnGetCardString));
 }
 
 QString TSetupSupporter::TechText() const {
-    return QStringLiteral("There are several ways to get technical support. First and fastest "
-                          "is to skim the relevant sections of the manual. However, some "
-                          "questions require personal assistance, and ") +
-           FCompanyName + QStringLiteral(" stands ready to provide that help. You can call us ") +
-           FCallHow + QStringLiteral(" for any of your product questions.") + kCRLF + kCRLF +
-           QStringLiteral("In order to provide the best and fastest support possible, we ask "
-                          "that you be at your computer when you call, and have the ") +
-           FCompanyName + QStringLiteral(" product manual and Software Master CD at hand.");
+    return producttexts::SupportText(FCompanyName, FCallHow);
 }
 
 void TSetupSupporter::ApplicationIdle(QObject*, bool&) {
@@ -247,10 +180,11 @@ void TSetupSupporter::BuildPCIForm(QWidget* mainWindow) {
 }
 
 bool TSetupSupporter::ListCards() {
-    LoadDriverLibrary();
+    llnuvdrv::LoadDriverLibrary();
     // Only a complete driver is asked: a library that lacks any entry point is not the card
     // maker's driver (or not a version this program knows), so no card counts as found.
-    const GetNumCardsProc getNumCards = DriverAvailable() ? Driver().GetNumCards : nullptr;
+    const llnuvdrv::GetNumCardsProc getNumCards =
+        llnuvdrv::DriverAvailable() ? llnuvdrv::Driver().GetNumCards : nullptr;
     const std::int32_t count = getNumCards != nullptr ? getNumCards() : 0;
     bool found = false;
     if (count > 0) {

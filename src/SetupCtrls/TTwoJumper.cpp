@@ -22,10 +22,8 @@ void TTwoJumper::DrawBody(platform::Canvas& canvas, int w, int h) const {
 
 void TTwoJumper::Click() {
     SetClosed(!FClosed);
-    if (platform::IsClass(parentWidget(), "TRadioPanel")) {
-        auto* panel = static_cast<TRadioPanel*>(parentWidget());
-        if (panel->RadioEnabled())
-            panel->SelectJumper(this);
-    }
+    if (auto* panel = platform::ExactClass<TRadioPanel>(parentWidget());
+        panel != nullptr && panel->RadioEnabled())
+        panel->SelectJumper(this);
     TJumperBase::Click();
 }

@@ -1,5 +1,7 @@
 #include "platform/JpegDecoder.h"
 
+#include "platform/ReaderLogging.h"
+
 #include <csetjmp>
 #include <cstdio>
 #include <jpeglib.h>
@@ -202,13 +204,19 @@ QImage DecodeJpeg(const QByteArray& data, const JpegLimits& limits) {
     if (data.isEmpty())
         return {};
     Plan plan;
-    if (!ReadPlan(data, limits, &plan))
+    if (!ReadPlan(data, limits, &plan)) {
+        qCDebug(lcReaders) << "JPEG header unreadable or the picture too large";
         return {};
+    }
     QImage image(plan.width, plan.height, QImage::Format_RGB32);
-    if (image.isNull())
+    if (image.isNull()) {
+        qCDebug(lcReaders) << "no memory for a JPEG of" << plan.width << "x" << plan.height;
         return {};
-    if (!DecodeInto(data, limits, plan, &image))
+    }
+    if (!DecodeInto(data, limits, plan, &image)) {
+        qCDebug(lcReaders) << "JPEG data broken or beyond the limits";
         return {};
+    }
     return image;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/RtfReader.h"
 
+#include "platform/ReaderLogging.h"
 #include "platform/RtfTokenizer.h"
 
 #include <QTextBlock>
@@ -586,7 +587,10 @@ void RtfReader::CommitColor() {
 
 bool LoadRtf(QTextDocument* document, const QByteArray& rtf, const RtfLimits& limits) {
     RtfReader reader(document, limits);
-    return reader.Read(rtf);
+    const bool whole = reader.Read(rtf);
+    if (!whole)
+        qCDebug(lcReaders) << "RTF of" << rtf.size() << "bytes was repaired or cut";
+    return whole;
 }
 
 } // namespace platform

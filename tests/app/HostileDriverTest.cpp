@@ -80,9 +80,9 @@ int RunCase(const HostileCase& c) {
             std::cerr << "could not plant the library" << std::endl;
             return 1;
         }
-        ResetDriverBindingForTests(); // the program's own search folders
+        llnuvdrv::ResetDriverBindingForTests(); // the program's own search folders
     } else {
-        SetDriverSearchFolderForTests(VariantFolder(c.variant));
+        llnuvdrv::SetDriverSearchFolderForTests(VariantFolder(c.variant));
     }
     testsupport::CountingPresenter reports;
     platform::Application::Instance().SetPresenter(&reports);
@@ -122,7 +122,7 @@ int RunCase(const HostileCase& c) {
 
     if (c.planted) {
         expect(!MapsHold(planted), "the library in the current directory is not loaded");
-        expect(Driver().GetNumCards == nullptr, "no driver is bound");
+        expect(llnuvdrv::Driver().GetNumCards == nullptr, "no driver is bound");
         expect(described == 0, "no card is described");
     }
     delete form;

@@ -42,15 +42,15 @@ class MainFormSupporterTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::Application::Instance().SetPresenter(&presenter);
-        ResetDriverBindingForTests();
-        SetDriverSearchFolderForTests(QStringLiteral(NUVDRV_STUB_DIR));
+        llnuvdrv::ResetDriverBindingForTests();
+        llnuvdrv::SetDriverSearchFolderForTests(QStringLiteral(NUVDRV_STUB_DIR));
         form = new TMainForm;
     }
     void TearDown() override {
         platform::Application::Instance().SetOnIdle(nullptr);
         testsupport::DeleteAllTopLevelWidgets();
         platform::Application::Instance().SetPresenter(nullptr);
-        ResetDriverBindingForTests();
+        llnuvdrv::ResetDriverBindingForTests();
     }
 
     testsupport::CountingPresenter presenter;
@@ -114,8 +114,8 @@ TEST_F(MainFormSupporterTest, NoCardListNoDriverAndTheFileMenuUnchanged) {
     EXPECT_EQ(form->File1->actions(), file);
     EXPECT_EQ(file.first(), form->Display);
     EXPECT_EQ(file.last(), form->Exit2);
-    EXPECT_EQ(Driver().GetNumCards, nullptr) << "the driver library was loaded";
-    EXPECT_FALSE(DriverAvailable());
+    EXPECT_EQ(llnuvdrv::Driver().GetNumCards, nullptr) << "the driver library was loaded";
+    EXPECT_FALSE(llnuvdrv::DriverAvailable());
 }
 
 TEST_F(MainFormSupporterTest, HelpMenuShowsTheWindows) {

@@ -34,8 +34,8 @@ const Option kTermout{"TermoutPanel", "TermoutBox", "TermoutJumper"};
 
 // A jumper's state as one word: jsOpen, jsLeft, jsRight for three pins, closed or open for two.
 std::string StateOf(const QWidget* jumper) {
-    if (platform::IsClass(jumper, "TTwoJumper"))
-        return static_cast<const TTwoJumper*>(jumper)->Closed() ? "closed" : "open";
+    if (const auto* twoJumper = platform::ExactClass<TTwoJumper>(jumper))
+        return twoJumper->Closed() ? "closed" : "open";
     switch (static_cast<const TThreeJumper*>(jumper)->JumperState()) {
     case jsOpen:
         return "jsOpen";
@@ -48,8 +48,8 @@ std::string StateOf(const QWidget* jumper) {
 }
 
 void SetState(QWidget* jumper, const std::string& state) {
-    if (platform::IsClass(jumper, "TTwoJumper"))
-        static_cast<TTwoJumper*>(jumper)->SetClosed(state == "closed");
+    if (auto* twoJumper = platform::ExactClass<TTwoJumper>(jumper))
+        twoJumper->SetClosed(state == "closed");
     else
         static_cast<TThreeJumper*>(jumper)->SetJumperState(state == "jsOpen"   ? jsOpen
                                                            : state == "jsLeft" ? jsLeft

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPointer>
 #include <QTest>
 #include <QWidget>
@@ -33,6 +34,11 @@ void DeleteAllTopLevelWidgets() {
 QString RgbAt(const QImage& image, int x, int y) {
     const QRgb pixel = image.pixel(x, y);
     return QStringLiteral("%1,%2,%3").arg(qRed(pixel)).arg(qGreen(pixel)).arg(qBlue(pixel));
+}
+
+QByteArray TestData(const QString& name) {
+    QFile file(QStringLiteral(SETTINGS_TEST_DATA_DIR "/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace testsupport

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 #include <functional>
@@ -15,5 +16,8 @@ void DeleteAllTopLevelWidgets();
 
 // "r,g,b" of a pixel, for readable failure messages.
 QString RgbAt(const QImage& image, int x, int y);
+
+// The bytes of a file in tests/data; empty when it cannot be read.
+QByteArray TestData(const QString& name);
 
 } // namespace testsupport

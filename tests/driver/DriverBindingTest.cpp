@@ -23,7 +23,7 @@ QString VariantFolder(const char* variant) {
 
 std::vector<std::string> UnboundNames() {
     std::vector<std::string> names;
-    ForEachDriverSlot(Driver(), [&](const char* name, auto slot) {
+    llnuvdrv::ForEachDriverSlot(llnuvdrv::Driver(), [&](const char* name, auto slot) {
         if (slot == nullptr)
             names.emplace_back(name);
     });
@@ -32,7 +32,8 @@ std::vector<std::string> UnboundNames() {
 
 std::vector<std::string> AllNames() {
     std::vector<std::string> names;
-    ForEachDriverSlot(Driver(), [&](const char* name, auto) { names.emplace_back(name); });
+    llnuvdrv::ForEachDriverSlot(llnuvdrv::Driver(),
+                                [&](const char* name, auto) { names.emplace_back(name); });
     return names;
 }
 
@@ -42,12 +43,12 @@ class DriverBinding : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(FEmptyFolder.isValid());
-        ResetDriverBindingForTests();
-        SetDriverSearchFolderForTests(FEmptyFolder.path());
+        llnuvdrv::ResetDriverBindingForTests();
+        llnuvdrv::SetDriverSearchFolderForTests(FEmptyFolder.path());
     }
     void TearDown() override {
         QDir::setCurrent(FSavedCurrent);
-        ResetDriverBindingForTests();
+        llnuvdrv::ResetDriverBindingForTests();
     }
 
     QTemporaryDir FEmptyFolder;
@@ -55,10 +56,10 @@ protected:
 };
 
 TEST_F(DriverBinding, AbsentLibraryLeavesEverySlotNull) {
-    LoadDriverLibrary();
-    LoadDriverLibrary();
+    llnuvdrv::LoadDriverLibrary();
+    llnuvdrv::LoadDriverLibrary();
 
-    EXPECT_FALSE(DriverAvailable());
+    EXPECT_FALSE(llnuvdrv::DriverAvailable());
     EXPECT_EQ(UnboundNames(), AllNames());
 }
 
@@ -68,83 +69,83 @@ TEST_F(DriverBinding, FileThatIsNoLibraryLeavesEverySlotNull) {
     garbage.write("not a shared library");
     garbage.close();
 
-    LoadDriverLibrary();
+    llnuvdrv::LoadDriverLibrary();
 
-    EXPECT_FALSE(DriverAvailable());
+    EXPECT_FALSE(llnuvdrv::DriverAvailable());
     EXPECT_EQ(UnboundNames(), AllNames());
 }
 
 TEST_F(DriverBinding, CompleteLibraryFillsEverySlot) {
-    SetDriverSearchFolderForTests(StubFolder);
+    llnuvdrv::SetDriverSearchFolderForTests(StubFolder);
 
-    LoadDriverLibrary();
+    llnuvdrv::LoadDriverLibrary();
 
-    EXPECT_TRUE(DriverAvailable());
+    EXPECT_TRUE(llnuvdrv::DriverAvailable());
     EXPECT_EQ(UnboundNames(), std::vector<std::string>{});
     // The name list reaches each of the 33 slots once, under 33 different names.
     std::set<std::string> names;
     std::set<const void*> slotAddresses;
-    ForEachDriverSlot(Driver(), [&](const char* name, const auto& slot) {
+    llnuvdrv::ForEachDriverSlot(llnuvdrv::Driver(), [&](const char* name, const auto& slot) {
         names.insert(name);
         slotAddresses.insert(&slot);
     });
-    EXPECT_EQ(names.size(), std::size_t(DriverEntryPointCount));
-    EXPECT_EQ(slotAddresses.size(), std::size_t(DriverEntryPointCount));
-    EXPECT_EQ(Driver().GetNumCards(), 0) << "the stub reports no card";
+    EXPECT_EQ(names.size(), std::size_t(llnuvdrv::DriverEntryPointCount));
+    EXPECT_EQ(slotAddresses.size(), std::size_t(llnuvdrv::DriverEntryPointCount));
+    EXPECT_EQ(llnuvdrv::Driver().GetNumCards(), 0) << "the stub reports no card";
 }
 
 TEST_F(DriverBinding, BoundDriverIsNotLoadedAgain) {
-    SetDriverSearchFolderForTests(StubFolder);
-    LoadDriverLibrary();
-    ASSERT_TRUE(DriverAvailable());
-    const GetNumCardsProc bound = Driver().GetNumCards;
+    llnuvdrv::SetDriverSearchFolderForTests(StubFolder);
+    llnuvdrv::LoadDriverLibrary();
+    ASSERT_TRUE(llnuvdrv::DriverAvailable());
+    const llnuvdrv::GetNumCardsProc bound = llnuvdrv::Driver().GetNumCards;
 
     // A reload would now pick up the library that reports three cards.
-    SetDriverSearchFolderForTests(VariantFolder("three_cards"));
-    LoadDriverLibrary();
+    llnuvdrv::SetDriverSearchFolderForTests(VariantFolder("three_cards"));
+    llnuvdrv::LoadDriverLibrary();
 
-    EXPECT_TRUE(DriverAvailable());
-    EXPECT_EQ(Driver().GetNumCards, bound);
-    EXPECT_EQ(Driver().GetNumCards(), 0);
+    EXPECT_TRUE(llnuvdrv::DriverAvailable());
+    EXPECT_EQ(llnuvdrv::Driver().GetNumCards, bound);
+    EXPECT_EQ(llnuvdrv::Driver().GetNumCards(), 0);
 }
 
 TEST_F(DriverBinding, MissingEntryPointLeavesDriverUnavailableAndNextCallTriesAgain) {
-    SetDriverSearchFolderForTests(VariantFolder("missing_export"));
-    LoadDriverLibrary();
+    llnuvdrv::SetDriverSearchFolderForTests(VariantFolder("missing_export"));
+    llnuvdrv::LoadDriverLibrary();
 
-    EXPECT_FALSE(DriverAvailable());
+    EXPECT_FALSE(llnuvdrv::DriverAvailable());
     EXPECT_EQ(UnboundNames(), std::vector<std::string>{"EmergencyReboot"});
-    ASSERT_NE(Driver().GetNumCards, nullptr);
-    EXPECT_EQ(Driver().GetNumCards(), 2);
+    ASSERT_NE(llnuvdrv::Driver().GetNumCards, nullptr);
+    EXPECT_EQ(llnuvdrv::Driver().GetNumCards(), 2);
 
     // A later load that finds no library keeps what the first one resolved.
-    SetDriverSearchFolderForTests(FEmptyFolder.path());
-    LoadDriverLibrary();
-    EXPECT_FALSE(DriverAvailable());
+    llnuvdrv::SetDriverSearchFolderForTests(FEmptyFolder.path());
+    llnuvdrv::LoadDriverLibrary();
+    EXPECT_FALSE(llnuvdrv::DriverAvailable());
     EXPECT_EQ(UnboundNames(), std::vector<std::string>{"EmergencyReboot"});
 
-    SetDriverSearchFolderForTests(StubFolder);
-    LoadDriverLibrary();
-    EXPECT_TRUE(DriverAvailable());
+    llnuvdrv::SetDriverSearchFolderForTests(StubFolder);
+    llnuvdrv::LoadDriverLibrary();
+    EXPECT_TRUE(llnuvdrv::DriverAvailable());
     EXPECT_EQ(UnboundNames(), std::vector<std::string>{});
 }
 
 TEST_F(DriverBinding, RetryAfterMissingEntryPointResolvesFromTheNewLibrary) {
-    SetDriverSearchFolderForTests(VariantFolder("missing_export"));
-    LoadDriverLibrary();
-    ASSERT_FALSE(DriverAvailable());
+    llnuvdrv::SetDriverSearchFolderForTests(VariantFolder("missing_export"));
+    llnuvdrv::LoadDriverLibrary();
+    ASSERT_FALSE(llnuvdrv::DriverAvailable());
 
     // Only the next load's library knows three cards: GetNumCards must come from it too.
-    SetDriverSearchFolderForTests(VariantFolder("three_cards"));
-    LoadDriverLibrary();
+    llnuvdrv::SetDriverSearchFolderForTests(VariantFolder("three_cards"));
+    llnuvdrv::LoadDriverLibrary();
 
-    EXPECT_TRUE(DriverAvailable());
-    EXPECT_EQ(Driver().GetNumCards(), 3);
+    EXPECT_TRUE(llnuvdrv::DriverAvailable());
+    EXPECT_EQ(llnuvdrv::Driver().GetNumCards(), 3);
 }
 
 TEST(DriverSearchFolders, StartWithTheProgramFolderAndAreAllAbsolute) {
-    ResetDriverBindingForTests();
-    const QStringList folders = DriverSearchFolders();
+    llnuvdrv::ResetDriverBindingForTests();
+    const QStringList folders = llnuvdrv::DriverSearchFolders();
 
     ASSERT_FALSE(folders.isEmpty());
     EXPECT_EQ(folders.first(), QCoreApplication::applicationDirPath());
@@ -166,13 +167,13 @@ class DriverCardCount : public DriverBinding,
                         public ::testing::WithParamInterface<CardCountCase> {};
 
 TEST_P(DriverCardCount, GetNumCardsReturnsTheLibrarysCount) {
-    SetDriverSearchFolderForTests(GetParam().folder);
+    llnuvdrv::SetDriverSearchFolderForTests(GetParam().folder);
 
-    LoadDriverLibrary();
+    llnuvdrv::LoadDriverLibrary();
 
-    ASSERT_TRUE(DriverAvailable());
-    ASSERT_NE(Driver().GetNumCards, nullptr);
-    EXPECT_EQ(Driver().GetNumCards(), GetParam().count);
+    ASSERT_TRUE(llnuvdrv::DriverAvailable());
+    ASSERT_NE(llnuvdrv::Driver().GetNumCards, nullptr);
+    EXPECT_EQ(llnuvdrv::Driver().GetNumCards(), GetParam().count);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -215,22 +216,22 @@ TEST_P(PlantedLibrary, InTheCurrentDirectoryIsIgnored) {
     ASSERT_TRUE(QDir::setCurrent(current.path()));
     switch (GetParam()) {
     case Search::Default:
-        ResetDriverBindingForTests();
+        llnuvdrv::ResetDriverBindingForTests();
         break;
     case Search::EmptyFolder:
         break;
     case Search::Dot:
-        SetDriverSearchFolderForTests(QStringLiteral("."));
+        llnuvdrv::SetDriverSearchFolderForTests(QStringLiteral("."));
         break;
     case Search::EmptyString:
-        SetDriverSearchFolderForTests(QString());
+        llnuvdrv::SetDriverSearchFolderForTests(QString());
         break;
     }
 
-    LoadDriverLibrary();
+    llnuvdrv::LoadDriverLibrary();
 
-    EXPECT_FALSE(DriverAvailable());
-    EXPECT_EQ(Driver().GetNumCards, nullptr);
+    EXPECT_FALSE(llnuvdrv::DriverAvailable());
+    EXPECT_EQ(llnuvdrv::Driver().GetNumCards, nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(SearchFolders, PlantedLibrary,

@@ -1,5 +1,7 @@
 #include "platform/RtfReader.h"
 
+#include "common/TestSupport.h"
+
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QTextBlock>
@@ -10,51 +12,6 @@
 using namespace std::string_view_literals;
 
 namespace {
-
-// The help window's text as the setup supporter puts it together, with the multi-port note
-// and the card-list sentence included.
-QByteArray HelpText(const QByteArray& company, const QByteArray& card, const QByteArray& series) {
-    const QByteArray crlf = "\r\n";
-    QByteArray rtf;
-    rtf += R"({\rtf1\ansi\ansicpg1252\deff0\deflang1033)"
-           R"({\fonttbl{\f0\fswiss\fprq2\fcharset0 Verdana;}})"
-           R"({\colortbl\red64\green64\blue64;\red255\green255\blue64;\red64\green64\blue255;)"
-           R"(\red255\green64\blue64;}\viewkind4\uc1\pard\f0\fs32\cf0)" +
-           crlf + R"({\b )";
-    rtf += company + " " + card + series;
-    rtf += R"( Settings Program}\par\par\fs24)" + crlf;
-    rtf += R"(This program will help you configure the option jumpers and settings associated )"
-           R"(with this product. You should have the product in-hand when first using this )"
-           R"(program.\par\par)" +
-           crlf;
-    rtf += R"({\cf1\fs24\b Yellow circles} provide information on configuring jumpers and )"
-           R"(switches.\par\par)" +
-           crlf;
-    rtf += R"({\cf2\fs24\b Blue circles} are informational only. They provide information on )"
-           R"(standard and optional features of the product family.\par\par)" +
-           crlf;
-    rtf += R"({\cf3\fs24\b Red circles} handle calibration and types of configuration that )"
-           R"(require actually controlling the hardware device. Run this settings program again )"
-           R"(once the card is installed. )";
-    rtf += R"(Repeat the {\cf1 setup circles} (using the same settings) to configure this )"
-           R"(program, then perform the {\cf3 calibration circles}.\par\par)" +
-           crlf;
-    rtf += R"(Mouse over the highlight circles to see configuration or information popups for )"
-           R"({\cf1 setup}, {\cf2 features}, and {\cf3 calibration}. Click a highlight circle to )"
-           R"(make its popup remain on-screen. )";
-    rtf += R"(You can have all or as many of these popups onscreen at the same time as you )"
-           R"(desire.\par\par)" +
-           crlf;
-    rtf += R"({\fs32\b Note:} Make sure to set the jumpers for each option group \emdash  the )"
-           R"(configuration options for each port are handled identically; )";
-    rtf += R"(this program only shows the setup once, but you need to perform this setup for )"
-           R"(each group of options on your device.\par\par)" +
-           crlf;
-    rtf += "To see a list of " + card + " cards installed, click \"Display " + card +
-           " Cards Installed\" under the File menu.\\par\\par" + crlf;
-    rtf += "}";
-    return rtf;
-}
 
 // The document's characters with paragraph ends as '\n'; other separators stay as they are.
 QString Text(const QTextDocument& document) {
@@ -93,7 +50,7 @@ QByteArray Bytes(std::string_view text) {
 class HelpTextTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        FRead = platform::LoadRtf(&FDocument, HelpText("KIRVO", "NX-SER-1", " Series"));
+        FRead = platform::LoadRtf(&FDocument, testsupport::TestData("help.rtf"));
     }
 
     QTextDocument FDocument;

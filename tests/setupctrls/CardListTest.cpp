@@ -32,8 +32,8 @@ class CardListTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(emptyFolder.isValid());
-        ResetDriverBindingForTests();
-        SetDriverSearchFolderForTests(emptyFolder.path());
+        llnuvdrv::ResetDriverBindingForTests();
+        llnuvdrv::SetDriverSearchFolderForTests(emptyFolder.path());
         window = new QMainWindow;
         window->setCentralWidget(new QWidget);
         fileMenu = window->menuBar()->addMenu("&File");
@@ -47,7 +47,7 @@ protected:
     }
     void TearDown() override {
         testsupport::DeleteAllTopLevelWidgets();
-        ResetDriverBindingForTests();
+        llnuvdrv::ResetDriverBindingForTests();
     }
 
     void Describe(std::function<QString(std::int32_t)> describe) {
@@ -84,7 +84,7 @@ class CardListCases : public CardListTest, public ::testing::WithParamInterface<
 TEST_P(CardListCases, ListsTheDescribedCards) {
     const CardListCase& c = GetParam();
     if (c.variant != nullptr)
-        SetDriverSearchFolderForTests(VariantFolder(c.variant));
+        llnuvdrv::SetDriverSearchFolderForTests(VariantFolder(c.variant));
     Describe([&c](std::int32_t index) { return c.descriptions.at(index); });
 
     supporter->BuildWindows();
@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<CardListCase>& info) { return info.param.name; });
 
 TEST_F(CardListTest, HugeCountAsksForAtMostTheCap) {
-    SetDriverSearchFolderForTests(VariantFolder("huge_count"));
+    llnuvdrv::SetDriverSearchFolderForTests(VariantFolder("huge_count"));
     supporter->BuildWindows();
 
     ASSERT_EQ(static_cast<int>(askedFor.size()), TSetupSupporter::MaxListedCards);
@@ -136,7 +136,7 @@ TEST_F(CardListTest, NotFoundHeaderWithoutSeries) {
 }
 
 TEST_F(CardListTest, CardListWindowAndItsFileCommand) {
-    SetDriverSearchFolderForTests(VariantFolder("three_cards"));
+    llnuvdrv::SetDriverSearchFolderForTests(VariantFolder("three_cards"));
     supporter->BuildWindows();
 
     TPCIForm* list = supporter->PCIForm();
@@ -196,7 +196,7 @@ TEST_F(CardListTest, MainWindowWithoutMenuGetsNone) {
 }
 
 TEST_F(CardListTest, SecondCardNameReplacesTheFirstEverywhere) {
-    SetDriverSearchFolderForTests(VariantFolder("no_cards"));
+    llnuvdrv::SetDriverSearchFolderForTests(VariantFolder("no_cards"));
     supporter->SetUseCardNameB(true);
     supporter->BuildWindows();
 

@@ -23,36 +23,6 @@
 
 namespace {
 
-// The help text for KIRVO's NX-SER-1, written out in full.
-const QByteArray PlainHelp =
-    R"({\rtf1\ansi\ansicpg1252\deff0\deflang1033{\fonttbl{\f0\fswiss\fprq2\fcharset0 Verdana;}})"
-    R"({\colortbl\red64\green64\blue64;\red255\green255\blue64;\red64\green64\blue255;)"
-    R"(\red255\green64\blue64;}\viewkind4\uc1\pard\f0\fs32\cf0)"
-    "\r\n"
-    R"({\b KIRVO NX-SER-1 Series Settings Program}\par\par\fs24)"
-    "\r\n"
-    R"(This program will help you configure the option jumpers and settings associated with )"
-    R"(this product. You should have the product in-hand when first using this )"
-    R"(program.\par\par)"
-    "\r\n"
-    R"({\cf1\fs24\b Yellow circles} provide information on configuring jumpers and )"
-    R"(switches.\par\par)"
-    "\r\n"
-    R"({\cf2\fs24\b Blue circles} are informational only. They provide information on )"
-    R"(standard and optional features of the product family.\par\par)"
-    "\r\n"
-    R"({\cf3\fs24\b Red circles} handle calibration and types of configuration that require )"
-    R"(actually controlling the hardware device. Run this settings program again once the card )"
-    R"(is installed. Repeat the {\cf1 setup circles} (using the same settings) to configure )"
-    R"(this program, then perform the {\cf3 calibration circles}.\par\par)"
-    "\r\n"
-    R"(Mouse over the highlight circles to see configuration or information popups for )"
-    R"({\cf1 setup}, {\cf2 features}, and {\cf3 calibration}. Click a highlight circle to )"
-    R"(make its popup remain on-screen. You can have all or as many of these popups onscreen )"
-    R"(at the same time as you desire.\par\par)"
-    "\r\n"
-    "}";
-
 const QByteArray MultiPortNote =
     R"({\fs32\b Note:} Make sure to set the jumpers for each option group \emdash  the )"
     R"(configuration options for each port are handled identically; this program only shows )"
@@ -64,6 +34,16 @@ const QByteArray CardListSentence =
     R"(To see a list of NX-SER-1 cards installed, click "Display NX-SER-1 Cards Installed" )"
     R"(under the File menu.\par\par)"
     "\r\n";
+
+// The help text for KIRVO's NX-SER-1 Series: the full text in the test data holds both the
+// multi-port note and the card-list sentence, the plain one neither.
+QByteArray PlainHelpFrom(QByteArray full) {
+    const qsizetype fullSize = full.size();
+    full.replace(MultiPortNote, "").replace(CardListSentence, "");
+    return full.size() == fullSize - MultiPortNote.size() - CardListSentence.size() ? full
+                                                                                    : QByteArray();
+}
+const QByteArray PlainHelp = PlainHelpFrom(testsupport::TestData("help.rtf"));
 
 // The plain text with extra paragraphs before its closing brace.
 QByteArray HelpWith(const QByteArray& extra) {
@@ -103,7 +83,7 @@ protected:
     void TearDown() override {
         platform::Application::Instance().SetOnIdle(nullptr);
         testsupport::DeleteAllTopLevelWidgets();
-        ResetDriverBindingForTests();
+        llnuvdrv::ResetDriverBindingForTests();
     }
 
     void HookIdle() {
@@ -327,19 +307,19 @@ TEST_F(SetupSupporterTest, BuildsTheSupportWindowHiddenWithItsText) {
 }
 
 TEST_F(SetupSupporterTest, WithoutCardEventNoCardListAndNoDriver) {
-    SetDriverSearchFolderForTests(QStringLiteral(NUVDRV_VARIANTS_DIR "/three_cards"));
+    llnuvdrv::SetDriverSearchFolderForTests(QStringLiteral(NUVDRV_VARIANTS_DIR "/three_cards"));
     supporter->BuildWindows();
 
     EXPECT_EQ(supporter->PCIForm(), nullptr);
     EXPECT_TRUE(window->findChildren<TPCIForm*>().isEmpty());
     EXPECT_TRUE(window->findChildren<QAction*>("DisplayPCI").isEmpty());
     EXPECT_EQ(fileMenu->actions().size(), 2);
-    EXPECT_EQ(Driver().GetNumCards, nullptr) << "the driver library was loaded";
+    EXPECT_EQ(llnuvdrv::Driver().GetNumCards, nullptr) << "the driver library was loaded";
     EXPECT_EQ(supporter->HeaderLabel()->text(), "NX-SER-1 Series Settings Program");
 }
 
 TEST_F(SetupSupporterTest, CloseButtonsEscapeAndCloseBoxesOnlyHide) {
-    SetDriverSearchFolderForTests(QStringLiteral(NUVDRV_VARIANTS_DIR "/three_cards"));
+    llnuvdrv::SetDriverSearchFolderForTests(QStringLiteral(NUVDRV_VARIANTS_DIR "/three_cards"));
     supporter->SetOnGetCardString([](QObject*, std::int32_t) { return QStringLiteral("card"); });
     supporter->BuildWindows();
     window->show();

@@ -1,0 +1,7 @@
+#include "platform/ReaderLogging.h"
+
+namespace platform {
+
+Q_LOGGING_CATEGORY(lcReaders, "settings.readers", QtInfoMsg)
+
+} // namespace platform
