@@ -8,6 +8,7 @@ packages=(
     fonts-dejavu-core fonts-liberation2
     xvfb xauth openbox xdotool x11-utils imagemagick python3 python3-xlib libjpeg-turbo-progs
     appstream desktop-file-utils
+    libqt6printsupport6 poppler-utils cups cups-client printer-driver-cups-pdf util-linux
 )
 missing=()
 for package in "${packages[@]}"; do

@@ -71,6 +71,12 @@ QColor TJumperBase::BackgroundColor() const {
     return QApplication::palette().color(QPalette::Button);
 }
 
+QImage TJumperBase::Drawing(qreal ratio, const QColor& background) const {
+    return TJumperPainter::Render(
+        FOrientation, size(), background,
+        [this](platform::Canvas& canvas, int w, int h) { DrawBody(canvas, w, h); }, ratio);
+}
+
 TJumperColors TJumperBase::Colors() const {
     return {BackgroundColor(), FBaseColor, FPinColor, FJumperColor, FBorderStyle};
 }

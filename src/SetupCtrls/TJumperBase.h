@@ -45,6 +45,9 @@ public:
 
     // The colour under the drawing: a radio panel parent's colour, otherwise button face.
     QColor BackgroundColor() const;
+    // The drawing as the screen shows it, composed for another device (a printer, a document)
+    // at ratio device pixels per pixel of the control and on the given background.
+    QImage Drawing(qreal ratio, const QColor& background) const;
 
     bool SwapPending() const { return FSwapPending; }
     bool Painted() const { return FPainted; }

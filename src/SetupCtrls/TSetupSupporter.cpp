@@ -114,6 +114,10 @@ QString TSetupSupporter::SeriesSuffix() const {
     return FbSeries ? QStringLiteral(" Series") : QString();
 }
 
+QString TSetupSupporter::ProgramTitle() const {
+    return CardName() + SeriesSuffix() + QStringLiteral(" Settings Program");
+}
+
 QByteArray TSetupSupporter::HelpText() const {
     const QByteArray cardName = RtfText(CardName());
     QByteArray rtf = kHelpHead;
@@ -165,7 +169,7 @@ void TSetupSupporter::BuildWindows() {
         cardsFound = ListCards();
     }
     if (cardsFound)
-        FHeaderLabel->setText(CardName() + SeriesSuffix() + QStringLiteral(" Settings Program"));
+        FHeaderLabel->setText(ProgramTitle());
     else
         FHeaderLabel->setText(QStringLiteral("No ") + CardName() +
                               (FbSeries ? QStringLiteral(" Series Card") : QString()) +

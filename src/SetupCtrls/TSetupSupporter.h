@@ -82,6 +82,8 @@ public:
     // Texts derived from the properties.
     QString CardName() const;
     QString SeriesSuffix() const;
+    // The title line when the card is there: "<card> Series Settings Program".
+    QString ProgramTitle() const;
     // The help window's text as RTF.
     QByteArray HelpText() const;
     // The support window's text; CR LF ends a line.

@@ -1,5 +1,7 @@
 #include "app/TMainForm.h"
 
+#include "app/TJumperSheetOutput.h"
+
 #include "SetupCtrls/TBoardHighlight.h"
 #include "SetupCtrls/TBoardImage.h"
 #include "SetupCtrls/THelpForm.h"
@@ -263,6 +265,8 @@ void TMainForm::CreateMainMenu() {
     File1->setObjectName("File1");
     Display = File1->addAction("&Display NX-SER-1 Cards Installed");
     Display->setObjectName("Display");
+    CreateSheetEntries();
+    File1->addSeparator();
     Exit2 = File1->addAction("&Exit");
     Exit2->setObjectName("Exit2");
     connect(Exit2, &QAction::triggered, this, [this] { Exit2Click(Exit2); });
@@ -277,6 +281,19 @@ void TMainForm::CreateMainMenu() {
     TechnicalSupport1->setObjectName("TechnicalSupport1");
     connect(TechnicalSupport1, &QAction::triggered, this,
             [this] { TechnicalSupport1Click(TechnicalSupport1); });
+}
+
+void TMainForm::CreateSheetEntries() {
+    SheetOutput = new TJumperSheetOutput(
+        this, [this] { return TJumperSheet::FromBoard(*BoardImage1, SetSup->ProgramTitle()); });
+    PrintSheet1 = File1->addAction("&Print Jumper Sheet...");
+    PrintSheet1->setObjectName("PrintSheet1");
+    PrintSheet1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(PrintSheet1, &QAction::triggered, SheetOutput, [this] { SheetOutput->Print(); });
+    SaveSheet1 = File1->addAction("&Save Jumper Sheet as PDF...");
+    SaveSheet1->setObjectName("SaveSheet1");
+    SaveSheet1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    connect(SaveSheet1, &QAction::triggered, SheetOutput, [this] { SheetOutput->SaveAsPdf(); });
 }
 
 void TMainForm::CreateSetupSupporter() {

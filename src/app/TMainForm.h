@@ -15,6 +15,7 @@ class TRadioPanel;
 class TThreeJumper;
 class TTwoJumper;
 class TSetupSupporter;
+class TJumperSheetOutput;
 
 // The main window "Setup": the card photograph with its circles, the four option panels that
 // the circles' popups host, the main menu and the setup supporter.
@@ -56,6 +57,10 @@ public:
     TBoardHighlight* TermInHighlight = nullptr;
     TBoardHighlight* ClockHighlight = nullptr;
     TSetupSupporter* SetSup = nullptr;
+    // The jumper sheet's entries in the File menu and the printing and saving behind them.
+    QAction* PrintSheet1 = nullptr;
+    QAction* SaveSheet1 = nullptr;
+    TJumperSheetOutput* SheetOutput = nullptr;
 
     // The layout's coordinates are for a 13-pixel text height; this is the factor applied.
     double LayoutScale() const { return FLayoutScale; }
@@ -90,6 +95,7 @@ private:
     void CreateTerminateInPanel(QWidget* client);
     void CreateTermoutPanel(QWidget* client);
     void CreateMainMenu();
+    void CreateSheetEntries();
     void CreateSetupSupporter();
     void ResolveReferences();
     TBoardHighlight* AddHighlight(const char* name, QRect bounds, const QString& title);

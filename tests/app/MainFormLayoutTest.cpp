@@ -177,7 +177,13 @@ TEST_F(MainFormTest, MenuHasFileAndHelpWithTheirCommands) {
     }
     EXPECT_EQ(form->File1->objectName(), "File1");
     EXPECT_EQ(form->Help1->objectName(), "Help1");
-    EXPECT_EQ(form->File1->actions(), QList<QAction*>({form->Display, form->Exit2}));
+    // The jumper sheet's two entries lie between the layout's two, a separator before "Exit".
+    const QList<QAction*> file = form->File1->actions();
+    ASSERT_EQ(file.size(), 5);
+    EXPECT_EQ(file.mid(0, 3),
+              QList<QAction*>({form->Display, form->PrintSheet1, form->SaveSheet1}));
+    EXPECT_TRUE(file[3]->isSeparator());
+    EXPECT_EQ(file[4], form->Exit2);
     EXPECT_EQ(form->Help1->actions(),
               QList<QAction*>({form->Howtousethisprogram1, form->TechnicalSupport1}));
 }

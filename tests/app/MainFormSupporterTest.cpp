@@ -107,12 +107,13 @@ TEST_F(MainFormSupporterTest, FirstIdleMomentBuildsAndTheHelpWindowOpensBySelf) 
 }
 
 TEST_F(MainFormSupporterTest, NoCardListNoDriverAndTheFileMenuUnchanged) {
+    const QList<QAction*> file = form->File1->actions();
     platform::Application::Instance().RunIdle();
 
     EXPECT_EQ(form->SetSup->PCIForm(), nullptr);
-    ASSERT_EQ(form->File1->actions().size(), 2);
-    EXPECT_EQ(form->File1->actions()[0], form->Display);
-    EXPECT_EQ(form->File1->actions()[1], form->Exit2);
+    EXPECT_EQ(form->File1->actions(), file);
+    EXPECT_EQ(file.first(), form->Display);
+    EXPECT_EQ(file.last(), form->Exit2);
     EXPECT_EQ(Driver().GetNumCards, nullptr) << "the driver library was loaded";
     EXPECT_FALSE(DriverAvailable());
 }
