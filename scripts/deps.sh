@@ -7,6 +7,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
     fonts-dejavu-core fonts-liberation2
     xvfb xauth openbox xdotool x11-utils imagemagick python3 python3-xlib libjpeg-turbo-progs
+    mutter dbus-x11 xwayland qt6-wayland
     appstream desktop-file-utils
     libqt6printsupport6 poppler-utils cups cups-client printer-driver-cups-pdf util-linux
 )

@@ -6,6 +6,7 @@
 #include "SetupCtrls/TRadioPanel.h"
 #include "platform/Anchors.h"
 #include "platform/ClassName.h"
+#include "platform/DisplayPlatform.h"
 #include "platform/MenuItems.h"
 #include "platform/PtInRect.h"
 
@@ -13,13 +14,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
-#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 
@@ -127,28 +126,6 @@ QString UniqueName(const QObject* owner, const QString& stem) {
 int TagOf(const QWidget* window) {
     const QVariant tag = window->property("Tag");
     return tag.isValid() ? tag.toInt() : 0;
-}
-
-// The popup's outer rectangle must lie on the primary screen.
-void KeepOnScreen(QWidget* popup) {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr)
-        return;
-    const QSize screenSize = screen->geometry().size();
-    // Before the first show the window manager's frame is not known: the outer size is then
-    // the client size.
-    const QSize outer = popup->frameGeometry().size();
-    int left = popup->x();
-    int top = popup->y();
-    if (left < 0)
-        left = 0;
-    else if (left + outer.width() > screenSize.width())
-        left = screenSize.width() - outer.width();
-    if (top < 0)
-        top = 0;
-    else if (top + outer.height() > screenSize.height())
-        top = screenSize.height() - outer.height();
-    popup->move(left, top);
 }
 
 } // namespace
@@ -375,7 +352,11 @@ void TBoardHighlight::CMMouseLeave(int wParam) {
     if (!FLit)
         return;
     if (FPopup && !FPinned) {
-        if (platform::PtInRect(FPopup->frameGeometry(), QCursor::pos())) {
+        if (!platform::PlacesWindows()) {
+            // The compositor has put the popup wherever it likes, out of the pointer's way:
+            // it stays open until Done or its close box.
+            PinPopup();
+        } else if (platform::PtInRect(FPopup->frameGeometry(), QCursor::pos())) {
             FPopup->SetCloseOnLeave(true);
             PinPopup();
         } else {
@@ -515,7 +496,7 @@ void TBoardHighlight::ShowPopup() {
     popup->move(place);
     popup->SetOnClose([this](QObject* sender) { PopupClose(sender); });
     popup->CreateControls(memoHeight, panel != nullptr ? panel->Lines() : QStringList());
-    KeepOnScreen(popup);
+    popup->KeepOnScreen();
     popup->Show();
     if (panel != nullptr)
         panel->setFocus();

@@ -1,12 +1,16 @@
 #include "SetupCtrls/TPopupForm.h"
 
 #include "SetupCtrls/TBoardHighlight.h"
+#include "platform/DisplayPlatform.h"
+#include "platform/OnScreen.h"
 #include "platform/PtInRect.h"
 
 #include <QCloseEvent>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 
 namespace {
@@ -18,11 +22,16 @@ constexpr int kButtonsFromBottom = 44;
 constexpr int kButtonWidth = 58;
 constexpr int kButtonHeight = 25;
 constexpr int kMargin = 6;
+// A tool window's title bar: its caption and a close box, nothing to minimise or maximise, so
+// that the caption has the room. Window managers read these through the Motif hints.
+constexpr Qt::WindowFlags kPopupFlags = Qt::Tool | Qt::WindowStaysOnTopHint |
+                                        Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                        Qt::WindowCloseButtonHint;
 
 } // namespace
 
 TPopupForm::TPopupForm(TBoardHighlight* highlight)
-    : QWidget(highlight, Qt::Tool | Qt::WindowStaysOnTopHint), FHighlight(highlight) {
+    : QWidget(highlight, kPopupFlags), FHighlight(highlight) {
     FFrameWatch.setInterval(kFrameWatchMs);
     connect(&FFrameWatch, &QTimer::timeout, this, &TPopupForm::WatchFrame);
 }
@@ -44,14 +53,41 @@ void TPopupForm::Close() {
 void TPopupForm::Show() {
     show();
     raise();
-    activateWindow();
+    Activate();
 }
 
 void TPopupForm::SetFocus() {
     if (!isVisible())
         return;
     raise();
-    activateWindow();
+    Activate();
+}
+
+void TPopupForm::Activate() {
+    // On Wayland the compositor alone activates windows (a newly shown one, as a rule), and
+    // Qt would warn at every request.
+    if (platform::PlacesWindows())
+        activateWindow();
+}
+
+void TPopupForm::KeepOnScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return;
+    FPlace = platform::KeepOnScreen(frameGeometry(), screen->availableGeometry());
+    move(FPlace);
+    // Before the first show the window manager's frame is not known and the client size
+    // stands in for the outer size; once it is known, the frame goes where it was meant to
+    // (some window managers put the client there) and is kept on the screen as a whole.
+    FFrameUnknown = frameGeometry().size() == size();
+}
+
+void TPopupForm::CheckFrame() {
+    if (!FFrameUnknown || !isVisible() || frameGeometry().size() == size())
+        return;
+    FFrameUnknown = false;
+    move(FPlace);
+    KeepOnScreen();
 }
 
 void TPopupForm::CMMouseLeave() {
@@ -60,6 +96,11 @@ void TPopupForm::CMMouseLeave() {
 }
 
 bool TPopupForm::event(QEvent* event) {
+    // The window manager reports the frame it has put around the window along with the
+    // window's new place, or by the time the window is first exposed.
+    if (event->type() == QEvent::Move || event->type() == QEvent::Show ||
+        event->type() == QEvent::UpdateRequest)
+        CheckFrame();
     if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) {
         const bool active = event->type() == QEvent::WindowActivate;
         if (FHighlight != nullptr)

@@ -46,6 +46,9 @@ public:
     void Show();
     // Activates the window and gives its focus control the input focus.
     void SetFocus();
+    // Moves the window so that its outer rectangle lies on the screen's available area; while
+    // the window manager's frame is not known yet, it does so again once it is.
+    void KeepOnScreen();
     // Reacts to the pointer leaving the window: closes it when the cursor is outside the
     // outer rectangle and the window is to close on leave.
     void CMMouseLeave();
@@ -59,12 +62,16 @@ protected:
 
 private:
     void WatchFrame();
+    void Activate();
+    void CheckFrame();
 
     QPushButton* AddButton(const char* name, const QString& caption, const QRect& bounds,
                            platform::TAnchors anchors);
 
     TBoardHighlight* FHighlight;
     bool FCloseOnLeave = false;
+    bool FFrameUnknown = false;
+    QPoint FPlace;
     int FTag = 0;
     TNotifyEvent FOnClose;
     TNotifyEvent FOnActivate;

@@ -11,10 +11,10 @@
 #include "SetupCtrls/TThreeJumper.h"
 #include "SetupCtrls/TTwoJumper.h"
 #include "platform/Application.h"
+#include "platform/FormScaling.h"
 
 #include <QComboBox>
 #include <QFile>
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -55,18 +55,16 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle("Setup");
     setWindowIcon(QIcon(kIconResource));
 
-    // The window's font, scaled to the display; the whole layout follows its text height.
-    QFont font("MS Sans Serif");
+    // The window's font, scaled to the display's resolution; the layout follows its text
+    // height. The controls inherit the font as it is, so it is not scaled a second time.
+    QFont designFont("MS Sans Serif");
+    designFont.setPixelSize(kDesignFontPixels);
     const double dpi = QGuiApplication::primaryScreen() != nullptr
                            ? QGuiApplication::primaryScreen()->logicalDotsPerInchY()
                            : kDesignDpi;
-    font.setPixelSize(static_cast<int>(std::lround(kDesignFontPixels * dpi / kDesignDpi)));
-    const int textHeight = QFontMetrics(font).height();
-    if (textHeight != kDesignTextHeight)
-        FLayoutScale = static_cast<double>(textHeight) / kDesignTextHeight;
-    if (FLayoutScale != 1.0)
-        font.setPixelSize(static_cast<int>(std::lround(font.pixelSize() * FLayoutScale)));
-    setFont(font);
+    const platform::FormScaling scaling(designFont, kDesignTextHeight, dpi);
+    FLayoutScale = scaling.Factor();
+    setFont(scaling.Font());
 
     CreateLayout();
     FormCreate(this);

@@ -1,8 +1,10 @@
 #include "app/TMainForm.h"
+#include "platform/DisplayPlatform.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    platform::ChoosePlatform(argc, argv);
     QApplication application(argc, argv);
     TMainForm mainForm;
     mainForm.showMaximized();

@@ -98,13 +98,15 @@ TEST_P(MainFormPopupTest, HostsItsPanelAtTheLayoutSize) {
     EXPECT_EQ(panel->parentWidget(), popup);
     EXPECT_TRUE(panel->isVisible());
 
-    // The panel's layout place, moved as the board image has moved, kept on the screen.
+    // The panel's layout place, moved as the board image has moved; the whole frame is kept
+    // on the screen.
     const TBoardImage* board = Form->BoardImage1;
     QPoint expected(board->x() - board->InitialLeft() + c.layoutPlace.x(),
                     board->y() - board->InitialTop() + c.layoutPlace.y());
-    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    expected.setX(std::clamp(expected.x(), 0, screen.width() - c.client.width()));
-    expected.setY(std::clamp(expected.y(), 0, screen.height() - c.client.height()));
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    const QSize outer = popup->frameGeometry().size();
+    expected.setX(std::clamp(expected.x(), 0, screen.width() - outer.width()));
+    expected.setY(std::clamp(expected.y(), 0, screen.height() - outer.height()));
     EXPECT_EQ(popup->pos(), expected);
 }
 

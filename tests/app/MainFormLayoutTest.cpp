@@ -6,11 +6,14 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTest>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -49,7 +52,9 @@ TEST_F(MainFormTest, IsTheSetupWindowOnAWhiteClientArea) {
     EXPECT_EQ(form->windowTitle(), "Setup");
     EXPECT_EQ(form->centralWidget()->palette().color(QPalette::Window), QColor(Qt::white));
     EXPECT_TRUE(form->centralWidget()->autoFillBackground());
-    EXPECT_EQ(form->font().pixelSize(), static_cast<int>(11 * form->LayoutScale() + 0.5));
+    // Scaled by the display's resolution only; the layout factor does not apply to it again.
+    const double dpi = QGuiApplication::primaryScreen()->logicalDotsPerInchY();
+    EXPECT_EQ(form->font().pixelSize(), static_cast<int>(std::lround(11 * dpi / 96)));
     EXPECT_FALSE(form->windowIcon().isNull());
 }
 

@@ -112,16 +112,20 @@ TEST_P(PopupPlacementTest, FollowsTheBoardAndStaysOnTheScreen) {
     Beta->CMMouseEnter(0);
     ASSERT_NE(Beta->Popup(), nullptr);
     EXPECT_EQ(Beta->Popup()->pos(), c.expected);
+    const QRect frame = Beta->Popup()->frameGeometry();
+    EXPECT_EQ(frame.size(), QSize(204, 173)) << "the frame is known once the popup is shown";
+    EXPECT_TRUE(QRect(0, 0, 800, 800).contains(frame));
 }
 
-// The offscreen screen is 800 x 800; the popup is 200 x 169.
+// The offscreen screen is 800 x 800; the popup is 200 x 169 in a frame of 2 pixels a side,
+// which is kept on the screen as a whole.
 INSTANTIATE_TEST_SUITE_P(
     Places, PopupPlacementTest,
     ::testing::Values(PlaceCase{"AtThePanelsLayoutPlace", {420, 300}, {0, 0}, {420, 300}},
                       PlaceCase{"MovedWithTheBoard", {420, 300}, {15, -7}, {435, 293}},
-                      PlaceCase{"PastRightAndBottomEdges", {700, 700}, {0, 0}, {600, 631}},
+                      PlaceCase{"PastRightAndBottomEdges", {700, 700}, {0, 0}, {596, 627}},
                       PlaceCase{"NegativeMovedToZero", {-50, -30}, {0, 0}, {0, 0}},
-                      PlaceCase{"ShiftedPastTheEdge", {590, 300}, {20, 0}, {600, 300}}),
+                      PlaceCase{"ShiftedPastTheEdge", {590, 300}, {20, 0}, {596, 300}}),
     [](const ::testing::TestParamInfo<PlaceCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PopupFormTest, ShownAgainWhereTheUserLeftIt) {

@@ -1,0 +1,224 @@
+"""GNOME's compositor (mutter) nested in a private Xvfb, with Xwayland, for driving the real
+program in a Wayland session as a user of a current desktop would."""
+
+import glob
+import os
+import re
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+from desktop import EXIT_TIMEOUT, Screenshot
+
+WAYLAND_NAME = "settings-e2e"
+
+
+def missing_tools():
+    """The programs the session needs that this machine lacks."""
+    tools = ["Xvfb", "mutter", "Xwayland", "dbus-run-session", "xdotool", "xwininfo", "import"]
+    missing = [tool for tool in tools if shutil.which(tool) is None]
+    plugin = glob.glob("/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so")
+    if not plugin:
+        missing.append("qt6-wayland")
+    return missing
+
+
+class GnomeSession:
+    """Xvfb (the screen), mutter nested in it as a Wayland compositor with Xwayland, and the
+    program. The pointer and the screenshots go through the outer X server; the program's X
+    windows, when it runs through Xwayland, are found on the Xwayland display."""
+
+    def __init__(self, program, width=1280, height=1024):
+        self.program = program
+        self.size = (width, height)
+        self.workdir = tempfile.mkdtemp(prefix="settings-gnome-")
+        self.runtime = os.path.join(self.workdir, "runtime")
+        os.mkdir(self.runtime, 0o700)
+        self.processes = []
+        self.app = None
+        self.log_path = os.path.join(self.workdir, "program.log")
+        try:
+            self._start_server()
+            self.outer_env = dict(os.environ, DISPLAY=self.outer)
+            self._start_mutter()
+        except BaseException:
+            self.close()
+            raise
+
+    def _start_server(self):
+        read_end, write_end = os.pipe()
+        server = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % self.size,
+             "-nolisten", "tcp", "-noreset"],
+            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            start_new_session=True)
+        os.close(write_end)
+        number = b""
+        while not number.endswith(b"\n"):
+            chunk = os.read(read_end, 16)
+            if not chunk:
+                raise RuntimeError("Xvfb did not start")
+            number += chunk
+        os.close(read_end)
+        self.outer = ":" + number.decode().strip()
+        self.processes.append(server)
+
+    def _start_mutter(self):
+        env = dict(os.environ, DISPLAY=self.outer, XDG_RUNTIME_DIR=self.runtime,
+                   MUTTER_DEBUG_DUMMY_MODE_SPECS="%dx%d" % self.size,
+                   LIBGL_ALWAYS_SOFTWARE="1", HOME=self.workdir)
+        for name in ("WAYLAND_DISPLAY", "XAUTHORITY", "DBUS_SESSION_BUS_ADDRESS"):
+            env.pop(name, None)
+        log_path = os.path.join(self.workdir, "mutter.log")
+        with open(log_path, "wb") as log:
+            # Its own process group: mutter starts Xwayland and dbus-run-session a bus daemon,
+            # and all of them end with the session.
+            mutter = subprocess.Popen(
+                ["dbus-run-session", "--", "mutter", "--wayland", "--nested",
+                 "--wayland-display=" + WAYLAND_NAME],
+                env=env, stdout=log, stderr=subprocess.STDOUT, start_new_session=True)
+        self.processes.append(mutter)
+
+        def xwayland_named():
+            if mutter.poll() is not None:
+                raise RuntimeError("mutter ended at its start:\n" + self._read("mutter.log"))
+            match = re.search(r"Using public X11 display (:\d+)", self._read("mutter.log"))
+            return match.group(1) if match else None
+        self.xwayland = self.wait_for(xwayland_named, "mutter to start Xwayland", timeout=60)
+        self.env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime, WAYLAND_DISPLAY=WAYLAND_NAME,
+                        DISPLAY=self.xwayland, HOME=self.workdir)
+        self.env.pop("QT_QPA_PLATFORM", None)
+
+        def authority():
+            files = glob.glob(os.path.join(self.runtime, ".mutter-Xwaylandauth.*"))
+            return files[0] if files else None
+        self.env["XAUTHORITY"] = self.wait_for(authority, "Xwayland's authority file")
+        # Xwayland starts when its first client connects; this one waits for it.
+        self.wait_for(lambda: subprocess.run(["xprop", "-root", "-len", "0"], env=self.env,
+                                             capture_output=True).returncode == 0,
+                      "Xwayland to take clients", timeout=60)
+
+    def _read(self, name):
+        with open(os.path.join(self.workdir, name), "rb") as log:
+            return log.read().decode(errors="replace")
+
+    # The program
+
+    def start(self, **overrides):
+        """Starts the program; a value of None removes the variable from its environment."""
+        env = dict(self.env)
+        for key, value in overrides.items():
+            if value is None:
+                env.pop(key, None)
+            else:
+                env[key] = value
+        with open(self.log_path, "wb") as log:
+            self.app = subprocess.Popen([self.program], env=env, cwd=self.workdir,
+                                        stdout=log, stderr=subprocess.STDOUT)
+        return self.app
+
+    def output(self):
+        return self._read("program.log")
+
+    def exit_code(self, timeout=EXIT_TIMEOUT):
+        return self.app.wait(timeout=timeout)
+
+    # The session's screen and pointer (outer server) and the Xwayland windows
+
+    def pointer(self, *args):
+        subprocess.run(["xdotool", *map(str, args)], env=self.outer_env, capture_output=True)
+
+    def move(self, x, y):
+        self.pointer("mousemove", x, y)
+
+    def click(self, x, y):
+        self.move(x, y)
+        time.sleep(0.2)
+        self.pointer("click", 1)
+
+    def key(self, *keys):
+        self.pointer("key", *keys)
+
+    def grab(self):
+        return Screenshot(self.outer_env)
+
+    def screenshot(self, path):
+        subprocess.run(["import", "-window", "root", path], env=self.outer_env, check=True)
+
+    def find_window(self, title):
+        """An X window of the program's on Xwayland, by its exact title."""
+        result = subprocess.run(["xdotool", "search", "--onlyvisible", "--name",
+                                 "^%s$" % re.escape(title)],
+                                env=self.env, capture_output=True, text=True)
+        ids = result.stdout.split()
+        return ids[0] if ids else None
+
+    def geometry(self, window):
+        """Client-area geometry (x, y, width, height) of an Xwayland window."""
+        out = subprocess.run(["xwininfo", "-id", str(window)], env=self.env,
+                             capture_output=True, text=True).stdout
+        values = dict(line.strip().partition(":")[::2] for line in out.splitlines()
+                      if ":" in line)
+        return tuple(int(values[key].strip()) for key in
+                     ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+
+    def frame_extents(self, window):
+        out = subprocess.run(["xprop", "-id", str(window), "_NET_FRAME_EXTENTS"],
+                             env=self.env, capture_output=True, text=True).stdout
+        numbers = [int(n) for n in re.findall(r"\d+", out.partition("=")[2])]
+        return tuple(numbers) if len(numbers) == 4 else (0, 0, 0, 0)
+
+    def allowed_actions(self, window):
+        return subprocess.run(["xprop", "-id", str(window), "_NET_WM_ALLOWED_ACTIONS"],
+                              env=self.env, capture_output=True, text=True).stdout
+
+    @staticmethod
+    def wait_for(condition, what, timeout=10, interval=0.05):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            value = condition()
+            if value:
+                return value
+            time.sleep(interval)
+        raise AssertionError("timed out waiting for " + what)
+
+    def close(self):
+        if self.app and self.app.poll() is None:
+            self.app.kill()
+            self.app.wait()
+        for process in reversed(self.processes):
+            try:
+                os.killpg(process.pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+            try:
+                process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                os.killpg(process.pid, signal.SIGKILL)
+                process.wait()
+        shutil.rmtree(self.workdir, ignore_errors=True)
+
+
+def changed_box(before, after, ignore=()):
+    """The bounding box (left, top, right, bottom) of the pixels that differ between two
+    screenshots, leaving out the given rectangles (left, top, right, bottom); None if none."""
+    width = before.width
+    box = None
+    row_bytes = width * 3
+    for y in range(before.height):
+        start = y * row_bytes
+        if before.data[start:start + row_bytes] == after.data[start:start + row_bytes]:
+            continue
+        for x in range(width):
+            offset = start + x * 3
+            if before.data[offset:offset + 3] == after.data[offset:offset + 3]:
+                continue
+            if any(l <= x < r and t <= y < b for l, t, r, b in ignore):
+                continue
+            if box is None:
+                box = [x, y, x + 1, y + 1]
+            else:
+                box = [min(box[0], x), min(box[1], y), max(box[2], x + 1), max(box[3], y + 1)]
+    return tuple(box) if box else None

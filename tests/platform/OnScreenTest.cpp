@@ -1,0 +1,36 @@
+#include "platform/OnScreen.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct OnScreenCase {
+    const char* name;
+    QRect frame;
+    QPoint expected;
+};
+
+class KeepOnScreenTest : public ::testing::TestWithParam<OnScreenCase> {};
+
+// A screen of 1280 x 1024 whose panel takes the top 30 rows.
+const QRect kArea(0, 30, 1280, 994);
+
+} // namespace
+
+TEST_P(KeepOnScreenTest, TheWholeFrameLiesOnTheArea) {
+    const OnScreenCase& c = GetParam();
+    EXPECT_EQ(platform::KeepOnScreen(c.frame, kArea), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KeepOnScreenTest,
+    ::testing::Values(
+        OnScreenCase{"Inside", {100, 200, 229, 210}, {100, 200}},
+        // A client of 225 x 174 in a frame of 2 pixels a side and a 30-pixel title bar.
+        OnScreenCase{"PastTheRightEdge", {1100, 200, 229, 206}, {1051, 200}},
+        OnScreenCase{"PastTheBottomEdge", {100, 900, 229, 206}, {100, 818}},
+        OnScreenCase{"OnTheRightEdgeExactly", {1051, 818, 229, 206}, {1051, 818}},
+        OnScreenCase{"LeftOfTheScreen", {-20, 200, 229, 206}, {0, 200}},
+        OnScreenCase{"AboveTheArea", {100, 10, 229, 206}, {100, 30}},
+        OnScreenCase{"PastBothCorners", {1200, 1000, 229, 206}, {1051, 818}}),
+    [](const auto& info) { return std::string(info.param.name); });
