@@ -10,6 +10,7 @@ packages=(
     mutter dbus-x11 xwayland qt6-wayland
     appstream desktop-file-utils
     libqt6printsupport6 poppler-utils cups cups-client printer-driver-cups-pdf util-linux
+    at-spi2-core libglib2.0-bin python3-pyatspi orca procps
 )
 missing=()
 for package in "${packages[@]}"; do

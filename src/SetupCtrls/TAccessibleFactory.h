@@ -5,7 +5,8 @@
 class QAccessibleInterface;
 class QObject;
 
-// Gives the circles and jumper drawings their own accessible interfaces.
+// Gives the controls of this set their accessible interfaces: roles a screen reader takes
+// for what they are, names, states and actions.
 class TAccessibleFactory {
 public:
     // Registers the factory with Qt once; every constructor of those controls calls it.

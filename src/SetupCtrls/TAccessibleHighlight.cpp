@@ -30,3 +30,20 @@ QAccessible::State TAccessibleHighlight::state() const {
     state.collapsed = Circle()->CreatePopup() && !Circle()->PopupOpen();
     return state;
 }
+
+QStringList TAccessibleHighlight::actionNames() const {
+    return {pressAction(), setFocusAction()};
+}
+
+void TAccessibleHighlight::doAction(const QString& actionName) {
+    if (actionName == pressAction())
+        Circle()->Activate();
+    else
+        QAccessibleWidget::doAction(actionName);
+}
+
+QStringList TAccessibleHighlight::keyBindingsForAction(const QString& actionName) const {
+    if (actionName == pressAction())
+        return {QStringLiteral("Space")};
+    return QAccessibleWidget::keyBindingsForAction(actionName);
+}

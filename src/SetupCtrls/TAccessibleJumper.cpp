@@ -3,7 +3,7 @@
 #include "SetupCtrls/TJumperBase.h"
 
 TAccessibleJumper::TAccessibleJumper(TJumperBase* jumper)
-    : QAccessibleWidget(jumper, QAccessible::Button) {}
+    : QAccessibleWidget(jumper, jumper->Toggles() ? QAccessible::CheckBox : QAccessible::Button) {}
 
 TJumperBase* TAccessibleJumper::Jumper() const {
     return static_cast<TJumperBase*>(widget());
@@ -30,4 +30,28 @@ QAccessible::State TAccessibleJumper::state() const {
         state.checked = Jumper()->ShuntOn();
     }
     return state;
+}
+
+QString TAccessibleJumper::ClickAction() const {
+    return Jumper()->Toggles() ? toggleAction() : pressAction();
+}
+
+QStringList TAccessibleJumper::actionNames() const {
+    QStringList names{ClickAction()};
+    if (widget()->focusPolicy() != Qt::NoFocus)
+        names.append(setFocusAction());
+    return names;
+}
+
+void TAccessibleJumper::doAction(const QString& actionName) {
+    if (actionName == ClickAction())
+        Jumper()->Press();
+    else
+        QAccessibleWidget::doAction(actionName);
+}
+
+QStringList TAccessibleJumper::keyBindingsForAction(const QString& actionName) const {
+    if (actionName == ClickAction())
+        return {QStringLiteral("Space")};
+    return QAccessibleWidget::keyBindingsForAction(actionName);
 }

@@ -2,6 +2,7 @@
 
 #include "SetupCtrls/TAccessibleFactory.h"
 #include "SetupCtrls/TBoardImage.h"
+#include "SetupCtrls/TKeyboardCues.h"
 #include "SetupCtrls/TPopupForm.h"
 #include "SetupCtrls/TRadioPanel.h"
 #include "platform/Anchors.h"
@@ -14,11 +15,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPushButton>
 
 namespace {
 
@@ -134,6 +135,8 @@ TBoardHighlight::TBoardHighlight(QWidget* parent) : QWidget(parent) {
     TAccessibleFactory::Install();
     resize(kDefaultSize, kDefaultSize);
     SetHighlightType(htSettings);
+    // Tab and the arrow keys walk the circles; a click works on the circle without it.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 TBoardHighlight::~TBoardHighlight() {
@@ -251,13 +254,37 @@ const QImage& TBoardHighlight::CurrentImage() const {
     return FRestImage;
 }
 
+bool TBoardHighlight::FocusMarkShown() const {
+    if (!hasFocus())
+        return false;
+    // On a board image the mark waits until the user works with the keyboard.
+    if (OnBoardImage())
+        return static_cast<const TBoardImage*>(parentWidget())->KeyboardCues()->Shown();
+    return true;
+}
+
+QImage TBoardHighlight::MarkedImage() const {
+    QImage marked = CurrentImage().copy();
+    {
+        QPainter painter(&marked);
+        const QRectF edge =
+            QRectF(QPointF(0, 0), marked.deviceIndependentSize()).adjusted(0.5, 0.5, -0.5, -0.5);
+        // Black dots on white show on any part of the photograph.
+        painter.setPen(QPen(Qt::white, 1));
+        painter.drawRect(edge);
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.drawRect(edge);
+    }
+    return marked;
+}
+
 void TBoardHighlight::paintEvent(QPaintEvent*) {
     if (!FImagesBuilt) {
         FImagesBuilt = true;
         FirstPaintSetup();
     }
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), CurrentImage());
+    painter.drawImage(QPoint(0, 0), FocusMarkShown() ? MarkedImage() : CurrentImage());
 }
 
 void TBoardHighlight::FirstPaintSetup() {
@@ -326,11 +353,57 @@ void TBoardHighlight::mouseReleaseEvent(QMouseEvent* event) {
     FPressed = false;
     if (!clicked)
         return;
-    // The pointer has rested on the circle since its popup closed, so no entry came: the click
-    // brings the popup up as the entry would have, and then pins it.
+    Activate();
+}
+
+void TBoardHighlight::Activate() {
+    // The pointer has rested on the circle since its popup closed (or the keyboard works it),
+    // so no entry came: the popup comes up as for an entry, and is then pinned.
     if (!FLit)
         CMMouseEnter(0);
     Click();
+}
+
+void TBoardHighlight::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (!event->isAutoRepeat())
+            Activate();
+        return;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        if (TBoardHighlight* next =
+                Neighbour(event->key() == Qt::Key_Right || event->key() == Qt::Key_Down))
+            next->setFocus(Qt::TabFocusReason);
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+TBoardHighlight* TBoardHighlight::Neighbour(bool next) const {
+    for (QWidget* widget = next ? nextInFocusChain() : previousInFocusChain(); widget != this;
+         widget = next ? widget->nextInFocusChain() : widget->previousInFocusChain()) {
+        if (platform::IsClass(widget, kHighlightClass) &&
+            widget->parentWidget() == parentWidget() && widget->isVisible() &&
+            widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus))
+            return static_cast<TBoardHighlight*>(widget);
+    }
+    return nullptr;
+}
+
+void TBoardHighlight::focusInEvent(QFocusEvent* event) {
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void TBoardHighlight::focusOutEvent(QFocusEvent* event) {
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 void TBoardHighlight::CMMouseEnter(int wParam) {
@@ -444,6 +517,7 @@ void TBoardHighlight::ShowPopup() {
         if (FPopup->isHidden())
             FPinned = false;
         FPopup->Show();
+        FPopup->FocusFirstControl();
         return;
     }
     // A window with this caption and kind's Tag is a linked circle's popup: it is shared.
@@ -471,6 +545,9 @@ void TBoardHighlight::ShowPopup() {
         panel->setVisible(true);
         platform::SetAnchors(panel, panel->FinalAnchors());
         panel->SetInPopup();
+        // To a screen reader the panel is the group of controls of this option.
+        if (panel->accessibleName().isEmpty())
+            panel->setAccessibleName(FPopupCaption);
     } else {
         popup->resize(kBareWidth, kBareHeight);
     }
@@ -498,22 +575,30 @@ void TBoardHighlight::ShowPopup() {
     popup->CreateControls(memoHeight, panel != nullptr ? panel->Lines() : QStringList());
     popup->KeepOnScreen();
     popup->Show();
-    if (panel != nullptr)
-        panel->setFocus();
-    else if (auto* done = popup->findChild<QPushButton*>("DoneButton"))
-        done->setFocus();
+    // Focusing the option's list enters the panel, which runs its enter handler.
+    popup->FocusFirstControl();
 }
 
 void TBoardHighlight::PopupClose(QObject*) {
     SetEntryChecked(false);
-    if (FPopup)
+    if (FPopup) {
         FPopup->SetCloseOnLeave(false);
+        if (FPopup->isActiveWindow() && !FNavigating)
+            TakeBackFocus();
+    }
     Unlight();
     if (!OnBoardImage())
         return;
     for (const QPointer<TBoardHighlight>& circle : LinkedCircles())
         if (circle)
             circle->Unlight();
+}
+
+void TBoardHighlight::TakeBackFocus() {
+    if (!isVisible())
+        return;
+    window()->activateWindow();
+    setFocus(Qt::OtherFocusReason);
 }
 
 void TBoardHighlight::DoneClick(QObject*) {
@@ -611,6 +696,8 @@ void TBoardHighlight::MenuItemClick(QObject* Sender) {
     CMMouseEnter(0);
     PinPopup();
     CMMouseLeave(0);
+    if (FPopup)
+        FPopup->FocusFirstControl();
 }
 
 void TBoardHighlight::NextClick(QObject*) {
@@ -629,8 +716,12 @@ void TBoardHighlight::Navigate(int step) {
             if (entries[j]->text() != FTitle)
                 continue;
             QAction* target = entries[(j + step + count) % count];
-            if (FPopup)
+            // The popup that opens next takes the focus; this circle does not take it back.
+            if (FPopup) {
+                FNavigating = true;
                 FPopup->Close();
+                FNavigating = false;
+            }
             // Not a menu item as Sender: the target's circle always opens and pins its popup.
             platform::CallMenuItemOnClick(target, this);
             return;

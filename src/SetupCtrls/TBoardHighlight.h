@@ -44,6 +44,9 @@ public:
     void CMMouseEnter(int wParam);
     void CMMouseLeave(int wParam);
     void Click();
+    // What a click does, for the keyboard (Enter, Space) and assistive technology: brings the
+    // popup up if it is not, and pins it.
+    void Activate();
     void PinPopup();
     void PinAndFocus();
     void SetPopupActive(bool active);
@@ -85,6 +88,10 @@ public:
     const QString& IdentName() const { return FIdentName; }
     // The image that the circle shows in its present state.
     const QImage& CurrentImage() const;
+    // The circle has the focus and the user works with the keyboard: a mark shows around it.
+    bool FocusMarkShown() const;
+    // The circle with the focus mark as it is painted.
+    QImage MarkedImage() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -92,6 +99,9 @@ protected:
     void leaveEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void FirstPaintSetup();
@@ -106,6 +116,10 @@ private:
     void Navigate(int step);
     // Tells assistive technology that the popup opened or closed.
     void AnnouncePopupState();
+    // The next or previous circle of this board in the keyboard's order, wrapping around.
+    TBoardHighlight* Neighbour(bool next) const;
+    // The popup is closing while it has the focus: the focus comes back to this circle.
+    void TakeBackFocus();
 
     QImage FRestImage;
     QImage FBrightImage;
@@ -129,4 +143,6 @@ private:
     TNotifyEvent FOnClick;
     bool FPressed = false;
     bool FPointerInside = false;
+    // Previous or Next is moving on to another popup, which takes the focus.
+    bool FNavigating = false;
 };

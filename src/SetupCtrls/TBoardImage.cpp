@@ -1,13 +1,23 @@
 #include "SetupCtrls/TBoardImage.h"
 
+#include "SetupCtrls/TAccessibleFactory.h"
 #include "SetupCtrls/TBoardHighlight.h"
+#include "SetupCtrls/TKeyboardCues.h"
 
 #include <QMainWindow>
 #include <QPaintEvent>
 #include <QPainter>
 
-TBoardImage::TBoardImage(QWidget* parent) : QWidget(parent), FPicture(new platform::Picture(this)) {
+TBoardImage::TBoardImage(QWidget* parent)
+    : QWidget(parent), FPicture(new platform::Picture(this)),
+      FKeyboardCues(new TKeyboardCues(this)) {
+    TAccessibleFactory::Install();
     connect(FPicture, &platform::Picture::Changed, this, &TBoardImage::PictureUpdated);
+    // The circle with the focus shows or hides its mark.
+    connect(FKeyboardCues, &TKeyboardCues::Changed, this, [this] {
+        if (QWidget* focused = focusWidget(); focused != nullptr && focused->parentWidget() == this)
+            focused->update();
+    });
     resize(105, 105);
     WatchParent();
 }

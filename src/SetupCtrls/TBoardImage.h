@@ -8,6 +8,7 @@
 
 class QMenuBar;
 class TBoardHighlight;
+class TKeyboardCues;
 
 // How a control is aligned in its parent; the board image uses it to answer auto-sizing.
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
@@ -41,6 +42,8 @@ public:
     bool Transparent() const { return FTransparent; }
     void SetTransparent(bool value);
     platform::Picture* Picture() const { return FPicture; }
+    // Whether the circles show their focus mark: once the user works with the keyboard.
+    TKeyboardCues* KeyboardCues() const { return FKeyboardCues; }
     void SetPicture(const platform::Picture& picture) { FPicture->Assign(picture); }
 
     double AspectRatio() const { return FAspectRatio; }
@@ -80,6 +83,7 @@ private:
     void ApplyAutoSize();
 
     platform::Picture* FPicture;
+    TKeyboardCues* FKeyboardCues;
     bool FStretch = false;
     bool FCenter = false;
     bool FTransparent = false;

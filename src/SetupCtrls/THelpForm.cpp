@@ -1,5 +1,6 @@
 #include "SetupCtrls/THelpForm.h"
 
+#include "SetupCtrls/TAccessibleFactory.h"
 #include "SetupCtrls/TBoardImage.h"
 #include "platform/Anchors.h"
 #include "platform/FormSizing.h"
@@ -27,6 +28,7 @@ const QColor kRichBackground(0xDD, 0xDD, 0xDD);
 
 THelpForm::THelpForm(QWidget* owner, const QSize& screenSize)
     : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint) {
+    TAccessibleFactory::Install();
     setObjectName("HelpForm");
     setWindowTitle("Instructions for Settings utility");
     CreateControls();
@@ -46,6 +48,7 @@ void THelpForm::CreateControls() {
 
     HelpRich = new QTextEdit(this);
     HelpRich->setObjectName("HelpRich");
+    HelpRich->setAccessibleName("Instructions");
     HelpRich->setGeometry(0, 24, kRichWidth, 73);
     HelpRich->setReadOnly(true);
     HelpRich->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -21,6 +22,8 @@ TJumperBase::TJumperBase(QWidget* parent, QSize size)
     : QWidget(parent), FBaseColor(kGray), FJumperColor(kMaroon), FPinColor(kYellow) {
     TAccessibleFactory::Install();
     resize(size);
+    // Reached with Tab; a mouse click moves the shunt and leaves the focus where it was.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 QString TJumperBase::StateDescription() const {
@@ -117,7 +120,39 @@ void TJumperBase::ApplyPendingSwap() {
 
 void TJumperBase::CopyToScreen() {
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), FFinalBitmap);
+    painter.drawImage(QPoint(0, 0), hasFocus() ? WithFocusMark() : FFinalBitmap);
+}
+
+QImage TJumperBase::WithFocusMark() const {
+    QImage marked = FFinalBitmap.copy();
+    {
+        QPainter painter(&marked);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 1));
+        painter.drawRect(
+            QRectF(QPointF(0, 0), marked.deviceIndependentSize()).adjusted(0, 0, -1, -1));
+    }
+    return marked;
+}
+
+void TJumperBase::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (!event->isAutoRepeat())
+        Press();
+}
+
+void TJumperBase::focusInEvent(QFocusEvent* event) {
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void TJumperBase::focusOutEvent(QFocusEvent* event) {
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 void TJumperBase::mousePressEvent(QMouseEvent* event) {

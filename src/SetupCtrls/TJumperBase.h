@@ -42,6 +42,8 @@ public:
     virtual bool ShuntOn() const = 0;
     // A jumper that is only on or off, like a check box.
     virtual bool Toggles() const { return false; }
+    // Acts as a completed click: Space and Enter, and assistive technology's press, use it.
+    void Press() { Click(); }
 
     // The colour under the drawing: a radio panel parent's colour, otherwise button face.
     QColor BackgroundColor() const;
@@ -69,6 +71,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void SetColorField(QColor& field, const QColor& value);
@@ -76,6 +81,8 @@ private:
     void TurnIntoFinalBitmap();
     void ApplyPendingSwap();
     void CopyToScreen();
+    // The finished drawing with the focus mark around it while the control has the focus.
+    QImage WithFocusMark() const;
 
     TOrientationType FOrientation = otUp;
     QImage FFinalBitmap;

@@ -1,5 +1,6 @@
 #include "SetupCtrls/TPCIForm.h"
 
+#include "SetupCtrls/TAccessibleFactory.h"
 #include "platform/Anchors.h"
 #include "platform/FormSizing.h"
 
@@ -15,11 +16,13 @@ const QSize kNewFormSize(320, 240);
 } // namespace
 
 TPCIForm::TPCIForm(QWidget* owner) : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint) {
+    TAccessibleFactory::Install();
     setObjectName("PCIForm");
     resize(kNewFormSize);
 
     PCIMemo = new QPlainTextEdit(this);
     PCIMemo->setObjectName("PCIMemo");
+    PCIMemo->setAccessibleName("Installed cards");
     PCIMemo->setGeometry(8, 8, 305, 89);
     QFont memoFont("Tahoma");
     memoFont.setPointSize(10);

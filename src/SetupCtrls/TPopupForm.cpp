@@ -1,6 +1,8 @@
 #include "SetupCtrls/TPopupForm.h"
 
+#include "SetupCtrls/TAccessibleFactory.h"
 #include "SetupCtrls/TBoardHighlight.h"
+#include "SetupCtrls/TRadioPanel.h"
 #include "platform/DisplayPlatform.h"
 #include "platform/OnScreen.h"
 #include "platform/PtInRect.h"
@@ -11,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 
 namespace {
@@ -32,6 +35,7 @@ constexpr Qt::WindowFlags kPopupFlags = Qt::Tool | Qt::WindowStaysOnTopHint |
 
 TPopupForm::TPopupForm(TBoardHighlight* highlight)
     : QWidget(highlight, kPopupFlags), FHighlight(highlight) {
+    TAccessibleFactory::Install();
     FFrameWatch.setInterval(kFrameWatchMs);
     connect(&FFrameWatch, &QTimer::timeout, this, &TPopupForm::WatchFrame);
 }
@@ -88,6 +92,24 @@ void TPopupForm::CheckFrame() {
     FFrameUnknown = false;
     move(FPlace);
     KeepOnScreen();
+}
+
+void TPopupForm::FocusFirstControl() {
+    if (!isVisible())
+        return;
+    QWidget* target = findChild<QPushButton*>("DoneButton");
+    if (auto* panel = findChild<TRadioPanel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        for (QWidget* widget = panel->nextInFocusChain(); panel->isAncestorOf(widget);
+             widget = widget->nextInFocusChain()) {
+            if ((widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() &&
+                widget->isVisibleTo(this)) {
+                target = widget;
+                break;
+            }
+        }
+    }
+    if (target != nullptr)
+        target->setFocus(Qt::OtherFocusReason);
 }
 
 void TPopupForm::CMMouseLeave() {
@@ -149,6 +171,8 @@ void TPopupForm::CreateControls(int memoHeight, const QStringList& lines) {
     PopupStatus->setObjectName("PopupStatus");
     PopupStatus->setGeometry(0, ch - kStatusHeight, cw, kStatusHeight);
     SetAnchors(PopupStatus, akLeft | akRight | akBottom);
+    // The window's frame resizes it; a grip would be one more unnamed object to a screen reader.
+    PopupStatus->setSizeGripEnabled(false);
 
     const int buttonTop = ch - kButtonsFromBottom;
     QPushButton* previous =
@@ -173,6 +197,9 @@ void TPopupForm::CreateControls(int memoHeight, const QStringList& lines) {
         if (FHighlight != nullptr)
             FHighlight->DoneClick(done);
     });
+    // Escape closes the window as Done does.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, done, &QPushButton::click);
 
     auto* memo = new QPlainTextEdit(this);
     memo->setObjectName("StatusMemo");

@@ -49,6 +49,9 @@ public:
     // Moves the window so that its outer rectangle lies on the screen's available area; while
     // the window manager's frame is not known yet, it does so again once it is.
     void KeepOnScreen();
+    // Gives the focus to the option panel's first control (its list), or to the Done button
+    // when the window has no panel.
+    void FocusFirstControl();
     // Reacts to the pointer leaving the window: closes it when the cursor is outside the
     // outer rectangle and the window is to close on leave.
     void CMMouseLeave();

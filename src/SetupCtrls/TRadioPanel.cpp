@@ -1,11 +1,13 @@
 #include "SetupCtrls/TRadioPanel.h"
 
+#include "SetupCtrls/TAccessibleFactory.h"
 #include "SetupCtrls/TTwoJumper.h"
 #include "platform/ClassName.h"
 
 #include <QApplication>
 
 TRadioPanel::TRadioPanel(QWidget* parent) : QFrame(parent) {
+    TAccessibleFactory::Install();
     platform::SetAnchors(this, platform::kDefaultAnchors);
     setFrameShape(QFrame::NoFrame); // BevelOuter bvNone
     setAutoFillBackground(true);

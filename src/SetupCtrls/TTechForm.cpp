@@ -1,5 +1,6 @@
 #include "SetupCtrls/TTechForm.h"
 
+#include "SetupCtrls/TAccessibleFactory.h"
 #include "platform/Anchors.h"
 #include "platform/FormSizing.h"
 
@@ -15,12 +16,18 @@ const QSize kNewFormSize(320, 240);
 } // namespace
 
 TTechForm::TTechForm(QWidget* owner) : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint) {
+    TAccessibleFactory::Install();
     setObjectName("TechForm");
     setWindowTitle("Technical Support");
     resize(kNewFormSize);
 
     TechMemo = new QPlainTextEdit(this);
     TechMemo->setObjectName("TechMemo");
+    TechMemo->setAccessibleName("Support details");
+    // The focus starts on Close: a screen reader reads the window's description as it opens,
+    // so the description is the support text.
+    connect(TechMemo, &QPlainTextEdit::textChanged, this,
+            [this] { setAccessibleDescription(TechMemo->toPlainText()); });
     TechMemo->setGeometry(8, 8, 305, 89);
     TechMemo->setReadOnly(true);
     TechMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

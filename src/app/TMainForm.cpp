@@ -14,6 +14,7 @@
 #include "platform/FormScaling.h"
 #include "platform/ResourceBytes.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -116,6 +117,7 @@ void TMainForm::CreateBoardImage(QWidget* client, platform::PendingJpeg& cardPho
     BoardImage1 = new TBoardImage(client);
     BoardImage1->setObjectName("BoardImage1");
     BoardImage1->setGeometry(S(166), S(66), S(600), S(542));
+    BoardImage1->setAccessibleName("Photograph of the NX-SER-1 card");
     BoardImage1->SetAutoSize(false);
     BoardImage1->SetStretch(true);
     BoardImage1->Picture()->SetImage(cardPhoto.Take());
@@ -158,6 +160,13 @@ void SelectTypedItem(QComboBox* box, const QString& text) {
     }
 }
 
+// Shows a choice in the list, its text included, from code.
+void ShowChoice(QComboBox* box, int index) {
+    SetItemIndex(box, index);
+    if (box->lineEdit()->text() != box->itemText(index))
+        box->lineEdit()->setText(box->itemText(index));
+}
+
 // What a termination jumper's shunt stands for: the choice its list shows for it.
 QString DescribeTermination(QObject* sender) {
     return static_cast<TTwoJumper*>(sender)->Closed() ? QStringLiteral("Terminate on")
@@ -173,7 +182,7 @@ TNotifyEvent TMainForm::Bound(THandler handler) {
     };
 }
 
-void TMainForm::BindOnChange(QComboBox* box, THandler handler) {
+void TMainForm::BindOnChange(QComboBox* box, THandler handler, TChoice drawn) {
     connect(box, &QComboBox::activated, &FBindingContext,
             [this, box, handler](int) { (this->*handler)(box); });
     connect(box->lineEdit(), &QLineEdit::textEdited, &FBindingContext,
@@ -181,6 +190,15 @@ void TMainForm::BindOnChange(QComboBox* box, THandler handler) {
                 SelectTypedItem(box, text);
                 (this->*handler)(box);
             });
+    // Text that names no choice would leave the list saying something the drawing does not.
+    connect(box->lineEdit(), &QLineEdit::editingFinished, &FBindingContext,
+            [this, box, drawn] { ShowChoice(box, (this->*drawn)()); });
+}
+
+void TMainForm::NameList(QComboBox* box, const QString& option) {
+    box->setAccessibleName(option);
+    box->lineEdit()->setAccessibleName(option);
+    box->view()->setAccessibleName(option + " choices");
 }
 
 void TMainForm::CreateComPanel(QWidget* client) {
@@ -201,8 +219,10 @@ void TMainForm::CreateComPanel(QWidget* client) {
     Label13 = AddLabel(ComPanel, "Label13", {130, 14, 18, 13}, "485");
     Label14 = AddLabel(ComPanel, "Label14", {171, 14, 18, 13}, "422", true);
     ComBox = AddComboBox(ComPanel, "ComBox", {15, 20, 96, 21}, {"RS-485", "RS-422"});
-    ComBox->setAccessibleName("Communication Protocol");
-    BindOnChange(ComBox, &TMainForm::ComBoxChange);
+    NameList(ComBox, "Communication Protocol");
+    BindOnChange(ComBox, &TMainForm::ComBoxChange, &TMainForm::ComChoice);
+    // The drawing follows its list in the Tab order.
+    setTabOrder(ComBox, ComJumper);
 }
 
 void TMainForm::CreateClockPanel(QWidget* client) {
@@ -221,8 +241,10 @@ void TMainForm::CreateClockPanel(QWidget* client) {
     Label1 = AddLabel(ClockPanel, "Label1", {138, 14, 13, 13}, "X4");
     Label2 = AddLabel(ClockPanel, "Label2", {168, 14, 13, 13}, "X1");
     ClockBox = AddComboBox(ClockPanel, "ClockBox", {15, 20, 96, 21}, {"X1", "X4"});
-    ClockBox->setAccessibleName("Clock Speed");
-    BindOnChange(ClockBox, &TMainForm::ClockBoxChange);
+    NameList(ClockBox, "Clock Speed");
+    BindOnChange(ClockBox, &TMainForm::ClockBoxChange, &TMainForm::ClockChoice);
+    // The drawing follows its list in the Tab order.
+    setTabOrder(ClockBox, ClockJumper);
 }
 
 void TMainForm::CreateTerminateInPanel(QWidget* client) {
@@ -238,8 +260,10 @@ void TMainForm::CreateTerminateInPanel(QWidget* client) {
     Label22 = AddLabel(TerminateInPanel, "Label22", {164, 14, 42, 13}, "TERMIN");
     TerminateInBox = AddComboBox(TerminateInPanel, "TerminateInBox", {18, 20, 131, 21},
                                  {"Terminate on", "Terminate off"});
-    TerminateInBox->setAccessibleName("Input Termination");
-    BindOnChange(TerminateInBox, &TMainForm::TerminateInBoxChange);
+    NameList(TerminateInBox, "Input Termination");
+    BindOnChange(TerminateInBox, &TMainForm::TerminateInBoxChange, &TMainForm::TerminateInChoice);
+    // The drawing follows its list in the Tab order.
+    setTabOrder(TerminateInBox, TerminateInJumper);
 }
 
 void TMainForm::CreateTermoutPanel(QWidget* client) {
@@ -255,8 +279,10 @@ void TMainForm::CreateTermoutPanel(QWidget* client) {
     Label21 = AddLabel(TermoutPanel, "Label21", {159, 14, 54, 13}, "TERMOUT");
     TermoutBox = AddComboBox(TermoutPanel, "TermoutBox", {17, 20, 131, 21},
                              {"Terminate on", "Terminate off"});
-    TermoutBox->setAccessibleName("Output Termination");
-    BindOnChange(TermoutBox, &TMainForm::TermoutBoxChange);
+    NameList(TermoutBox, "Output Termination");
+    BindOnChange(TermoutBox, &TMainForm::TermoutBoxChange, &TMainForm::TermoutChoice);
+    // The drawing follows its list in the Tab order.
+    setTabOrder(TermoutBox, TermoutJumper);
 }
 
 void TMainForm::CreateMainMenu() {
@@ -266,6 +292,8 @@ void TMainForm::CreateMainMenu() {
     File1->setObjectName("File1");
     Display = File1->addAction("&Display NX-SER-1 Cards Installed");
     Display->setObjectName("Display");
+    // This product lists no cards: the entry stays in its place, unavailable.
+    Display->setEnabled(false);
     CreateSheetEntries();
     File1->addSeparator();
     Exit2 = File1->addAction("&Exit");
@@ -422,18 +450,35 @@ void TMainForm::TerminateInJumperClick(QObject*) {
     SetItemIndex(TerminateInBox, TerminateInJumper->Closed() ? 0 : 1);
 }
 
+// Entering a panel shows the drawing's choice in the list; the drawings start on the first.
 void TMainForm::ComPanelEnter(QObject*) {
-    SetItemIndex(ComBox, 0);
+    SetItemIndex(ComBox, ComChoice());
 }
 
 void TMainForm::ClockPanelEnter(QObject*) {
-    SetItemIndex(ClockBox, 0);
+    SetItemIndex(ClockBox, ClockChoice());
 }
 
 void TMainForm::TerminateInPanelEnter(QObject*) {
-    SetItemIndex(TerminateInBox, 0);
+    SetItemIndex(TerminateInBox, TerminateInChoice());
 }
 
 void TMainForm::TermoutPanelEnter(QObject*) {
-    SetItemIndex(TermoutBox, 0);
+    SetItemIndex(TermoutBox, TermoutChoice());
+}
+
+int TMainForm::ComChoice() const {
+    return ComJumper->JumperState() == jsRight ? 1 : 0;
+}
+
+int TMainForm::ClockChoice() const {
+    return ClockJumper->JumperState() == jsLeft ? 1 : 0;
+}
+
+int TMainForm::TerminateInChoice() const {
+    return TerminateInJumper->Closed() ? 0 : 1;
+}
+
+int TMainForm::TermoutChoice() const {
+    return TermoutJumper->Closed() ? 0 : 1;
 }

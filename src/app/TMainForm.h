@@ -78,7 +78,7 @@ public:
     void TechnicalSupport1Click(QObject* Sender);
 
     // Each option's list and jumper drawing kept in step: a choice sets the drawing, a click on
-    // the drawing sets the choice, entering the panel selects the first choice.
+    // the drawing sets the choice, entering the panel selects the choice the drawing shows.
     void ComBoxChange(QObject* Sender);
     void ClockBoxChange(QObject* Sender);
     void TermoutBoxChange(QObject* Sender);
@@ -94,6 +94,13 @@ public:
 
 private:
     using THandler = void (TMainForm::*)(QObject* Sender);
+    using TChoice = int (TMainForm::*)() const;
+
+    // The index of the choice that each drawing shows.
+    int ComChoice() const;
+    int ClockChoice() const;
+    int TerminateInChoice() const;
+    int TermoutChoice() const;
 
     void CreateLayout(platform::PendingJpeg& cardPhoto);
     void CreateBoardImage(QWidget* client, platform::PendingJpeg& cardPhoto);
@@ -117,8 +124,11 @@ private:
 
     // A control's event bound to one of the handlers; it runs only while the form is whole.
     TNotifyEvent Bound(THandler handler);
-    // OnChange of a list: the user's choice of an item, or typing in its text field.
-    void BindOnChange(QComboBox* box, THandler handler);
+    // OnChange of a list: the user's choice of an item, or typing in its text field. When the
+    // typing is done (Enter, or the focus leaves), the text shows the drawing's choice.
+    void BindOnChange(QComboBox* box, THandler handler, TChoice drawn);
+    // The option's name for a screen reader, on the list and on its parts.
+    static void NameList(QComboBox* box, const QString& option);
 
     double FLayoutScale = 1.0;
     // The context of the controls' bindings. It goes with the form's own part, before Qt

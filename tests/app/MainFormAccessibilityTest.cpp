@@ -1,4 +1,5 @@
 #include "SetupCtrls/TBoardHighlight.h"
+#include "SetupCtrls/TBoardImage.h"
 #include "SetupCtrls/TThreeJumper.h"
 #include "SetupCtrls/TTwoJumper.h"
 #include "app/TMainForm.h"
@@ -106,6 +107,53 @@ TEST_F(MainFormAccessibility, CirclesListsAndDrawingsAreNamed) {
         ASSERT_NE(face, nullptr) << object->objectName().toStdString();
         EXPECT_EQ(face->text(QAccessible::Name), name) << object->objectName().toStdString();
     }
+}
+
+// Qt names an editable list by its text on this platform; ours carry the option's name, and
+// the choice is their value.
+TEST_F(MainFormAccessibility, ListsAreNamedAfterTheirOptionWithTheChoiceAsValue) {
+    const std::vector<std::pair<QComboBox*, QString>> lists = {
+        {FForm->TermoutBox, "Output Termination"},
+        {FForm->TerminateInBox, "Input Termination"},
+    };
+    for (const auto& [box, name] : lists) {
+        box->setCurrentIndex(1);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
+        EXPECT_EQ(face->role(), QAccessible::ComboBox);
+        EXPECT_EQ(face->text(QAccessible::Name), name);
+        EXPECT_EQ(face->text(QAccessible::Value), "Terminate off");
+        ASSERT_EQ(face->childCount(), 2);
+        EXPECT_EQ(face->child(0)->role(), QAccessible::List);
+        EXPECT_FALSE(face->child(0)->text(QAccessible::Name).isEmpty());
+        EXPECT_EQ(face->child(1)->role(), QAccessible::EditableText);
+        EXPECT_EQ(face->child(1)->text(QAccessible::Name), name);
+        EXPECT_EQ(face->indexOfChild(face->child(1)), 1);
+        EXPECT_EQ(face->child(1)->parent()->object(), box);
+    }
+}
+
+// The control that Tab reaches after a list: the next one in the focus chain that takes the
+// focus with Tab, the list's own parts left out.
+QWidget* AfterInTabOrder(QWidget* list) {
+    for (QWidget* w = list->nextInFocusChain(); w != list; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && !list->isAncestorOf(w))
+            return w;
+    return nullptr;
+}
+
+TEST_F(MainFormAccessibility, DrawingFollowsItsListInTheTabOrder) {
+    EXPECT_EQ(AfterInTabOrder(FForm->ComBox), FForm->ComJumper);
+    EXPECT_EQ(AfterInTabOrder(FForm->ClockBox), FForm->ClockJumper);
+    EXPECT_EQ(AfterInTabOrder(FForm->TerminateInBox), FForm->TerminateInJumper);
+    EXPECT_EQ(AfterInTabOrder(FForm->TermoutBox), FForm->TermoutJumper);
+}
+
+TEST_F(MainFormAccessibility, PhotographIsAnImageNamedAfterTheCardAndCardListIsUnavailable) {
+    QAccessibleInterface* photo = QAccessible::queryAccessibleInterface(FForm->BoardImage1);
+    EXPECT_EQ(photo->role(), QAccessible::Graphic);
+    EXPECT_EQ(photo->text(QAccessible::Name), "Photograph of the NX-SER-1 card");
+    // This product lists no cards; the entry says so instead of doing nothing.
+    EXPECT_FALSE(FForm->Display->isEnabled());
 }
 
 } // namespace

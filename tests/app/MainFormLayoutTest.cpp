@@ -197,6 +197,7 @@ TEST_F(MainFormTest, DisplayCardsCommandChangesNothing) {
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     const int windows = QApplication::topLevelWidgets().size();
+    EXPECT_FALSE(form->Display->isEnabled()) << "an entry that does nothing is unavailable";
     form->Display->trigger();
     QApplication::processEvents();
     EXPECT_TRUE(form->isVisible());

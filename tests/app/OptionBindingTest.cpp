@@ -283,15 +283,24 @@ void PrintTo(const EnterCase& c, std::ostream* os) {
 class PanelEnterTest : public OptionBindingFixture,
                        public ::testing::WithParamInterface<EnterCase> {};
 
-TEST_P(PanelEnterTest, EnteringThePanelSelectsTheFirstChoiceAndLeavesTheJumper) {
+// Coming back to a panel whose drawing shows the second choice: the list says the same.
+TEST_P(PanelEnterTest, EnteringThePanelSelectsTheChoiceTheDrawingShows) {
     const EnterCase& c = GetParam();
     Host(c.option);
     SetState(FJumper, c.secondChoiceState);
     ASSERT_EQ(FBox->currentIndex(), -1);
     ClickIntoTextField();
-    EXPECT_EQ(FBox->currentIndex(), 0);
-    EXPECT_EQ(FBox->currentText(), FBox->itemText(0));
+    EXPECT_EQ(FBox->currentIndex(), 1);
+    EXPECT_EQ(FBox->currentText(), FBox->itemText(1));
     EXPECT_EQ(StateOf(FJumper), c.secondChoiceState);
+
+    // Chosen with the list, left and entered again.
+    ChooseWithMouse(0);
+    FOutside->setFocus();
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return FOutside->hasFocus(); }));
+    ClickIntoTextField();
+    EXPECT_EQ(FBox->currentIndex(), 0);
+    EXPECT_NE(StateOf(FJumper), c.secondChoiceState);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bindings, PanelEnterTest,
@@ -301,6 +310,58 @@ INSTANTIATE_TEST_SUITE_P(Bindings, PanelEnterTest,
                          [](const ::testing::TestParamInfo<EnterCase>& info) {
                              return std::string(info.param.option.panel);
                          });
+
+enum class Leave { Focus, Enter };
+
+struct TypedCase {
+    const char* name;
+    Option option;
+    Leave leave;
+};
+
+void PrintTo(const TypedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TypedTextTest : public OptionBindingFixture,
+                      public ::testing::WithParamInterface<TypedCase> {};
+
+// Text that names no choice moves the drawing to the second choice's place; once the typing is
+// done the list shows that choice instead of the text.
+TEST_P(TypedTextTest, TextNamingNoChoiceGivesWayToTheDrawingsChoice) {
+    const TypedCase& c = GetParam();
+    Host(c.option);
+    Type("nonsense");
+    ASSERT_EQ(FBox->currentIndex(), -1);
+    const std::string drawn = StateOf(FJumper);
+    if (c.leave == Leave::Enter) {
+        QTest::keyClick(FBox->lineEdit(), Qt::Key_Return);
+    } else {
+        FOutside->setFocus();
+        ASSERT_TRUE(testsupport::WaitUntil([&] { return FOutside->hasFocus(); }));
+    }
+    EXPECT_EQ(FBox->currentIndex(), 1);
+    EXPECT_EQ(FBox->lineEdit()->text(), FBox->itemText(1));
+    EXPECT_EQ(StateOf(FJumper), drawn) << "the drawing stays where the typing put it";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bindings, TypedTextTest,
+    ::testing::Values(TypedCase{"ComFocusLeaves", kCom, Leave::Focus},
+                      TypedCase{"ClockEnter", kClock, Leave::Enter},
+                      TypedCase{"TerminateInFocusLeaves", kTerminateIn, Leave::Focus},
+                      TypedCase{"TermoutEnter", kTermout, Leave::Enter}),
+    [](const ::testing::TestParamInfo<TypedCase>& info) { return info.param.name; });
+
+TEST_F(OptionBindingFixture, TextInAnotherCaseShowsTheChoicesOwnTextOnceDone) {
+    Host(kCom);
+    Type("rs-422");
+    ASSERT_EQ(FBox->currentIndex(), 1);
+    FOutside->setFocus();
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return FOutside->hasFocus(); }));
+    EXPECT_EQ(FBox->lineEdit()->text(), "RS-422");
+    EXPECT_EQ(StateOf(FJumper), "jsRight");
+}
 
 using OptionSequenceTest = OptionBindingFixture;
 

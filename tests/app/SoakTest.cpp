@@ -142,11 +142,8 @@ struct Option {
     TJumperBase* jumper = nullptr;
     QAction* entry = nullptr;
     int states[2] = {0, 0};
-    // Entering the panel selects the first item and leaves the drawing as it is, so the two
-    // may differ from then until the next choice or click on the drawing.
-    bool entered = false;
-    // Entries during the present step, and whether the step may enter the panel: the popup's
-    // first showing focuses it, and the user may click into its list.
+    // Entries during the present step, and whether the step may enter the panel: a popup that
+    // shows puts the focus on its list, and the user may click into the list.
     int entries = 0;
     bool mayEnter = false;
 };
@@ -278,16 +275,8 @@ protected:
             const TNotifyEvent enter = option.panel->OnEnter();
             option.panel->SetOnEnter([this, i, enter](QObject* sender) {
                 ++Options[i].entries;
-                Options[i].entered = true;
                 enter(sender);
             });
-            const TNotifyEvent click = option.jumper->OnClick();
-            option.jumper->SetOnClick([this, i, click](QObject* sender) {
-                Options[i].entered = false;
-                click(sender);
-            });
-            QObject::connect(option.box, &QComboBox::activated, option.box,
-                             [this, i] { Options[i].entered = false; });
             for (QAction* entry : Form->findChildren<QAction*>())
                 if (entry->text() == option.circle->Title() && entry->isCheckable())
                     option.entry = entry;
@@ -419,7 +408,7 @@ protected:
             act = Act::EnterCircle;
         for (Option& each : Options) {
             each.entries = 0;
-            each.mayEnter = each.circle->Popup() == nullptr;
+            each.mayEnter = !PopupShown(each);
         }
         // Clicking into the list moves the focus into the panel.
         if (act == Act::ChooseItem)
@@ -541,7 +530,8 @@ protected:
             const int state = JumperState(option.jumper);
             // Until the first choice the list shows nothing and the drawing its first choice.
             const int expected = option.states[index == 1 ? 1 : 0];
-            const bool agree = state == expected || (option.entered && index == 0);
+            // Entering the panel shows the drawing's choice: the two never disagree.
+            const bool agree = state == expected;
             const QString text = index >= 0 ? option.box->itemText(index) : QString();
             if (index < -1 || index > 1 || !agree || option.box->currentText() != text)
                 broken << name << "'s list shows item " << index << " \""

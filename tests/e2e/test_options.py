@@ -77,9 +77,10 @@ class OptionTest(ProgramTestCase):
         return self.desktop.wait_for(unfocused, "the list's text without focus", 3)
 
     def choose_by_keyboard(self, focus_key, steps):
-        """Moves the focus into the list with a key, drops the list down with Alt+Down and
-        chooses with the arrow keys and Return."""
-        self.desktop.key(focus_key)
+        """Moves the focus into the list with a key (none when the list has it), drops the list
+        down with Alt+Down and chooses with the arrow keys and Return."""
+        if focus_key:
+            self.desktop.key(focus_key)
         before = self.desktop.visible_top_windows()
         self.desktop.key("alt+Down")
         self.desktop.wait_for(lambda: self.desktop.visible_top_windows() - before,
@@ -98,8 +99,8 @@ class OptionTest(ProgramTestCase):
         self.park()
 
     def leave_list(self):
-        """Moves the focus from the list to the next control, so that no cursor or selection
-        shows in the list's text."""
+        """Moves the focus from the list to the next control (the drawing), so that no cursor
+        or selection shows in the list's text."""
         self.desktop.key("Tab")
 
     def click_jumper(self):
@@ -117,7 +118,8 @@ class OptionTest(ProgramTestCase):
             with self.subTest(option=caption):
                 popup = self.open_option(caption, list_place, jumper_place)
                 self.wait_shunt(pins, shunts[0])
-                self.choose_by_keyboard("Tab", "Down")
+                # The popup opens with the focus on its list.
+                self.choose_by_keyboard(None, "Down")
                 self.wait_shunt(pins, shunts[1])
                 self.choose_by_mouse(0)
                 self.wait_shunt(pins, shunts[0])
@@ -131,7 +133,6 @@ class OptionTest(ProgramTestCase):
                 popup = self.open_option(caption, list_place, jumper_place)
                 # Opening the popup selects the first choice, which the shunt shows already.
                 self.wait_shunt(pins, shunts[0])
-                self.desktop.key("Tab")
                 self.leave_list()
                 first = self.list_text()
 

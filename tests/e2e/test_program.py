@@ -34,9 +34,8 @@ class ProgramTest(ProgramTestCase):
         self.dismiss_help("alt+F4")
         for caption in (POPUPS[1], POPUPS[3]):
             self.open_from_menu(caption)
-        # Tab takes the focus from the option panel into its list; the text typed there in
-        # another case than the item's becomes the list's choice when the focus leaves it.
-        self.desktop.key("Tab")
+        # The popup opens with the focus on its list; the text typed there in another case
+        # than the item's becomes the list's choice when the focus leaves it.
         self.desktop.xdotool("type", "x4")
         # The real close box at the right end of the main window's title bar.
         x, y, width, _ = self.desktop.geometry(self.main)

@@ -79,6 +79,11 @@ TEST_F(CircleAccessibility, PopupAndItsControlsHaveNames) {
     TPopupForm* popup = Beta->Popup();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(Accessible(popup)->text(QAccessible::Name), "Beta");
+    EXPECT_EQ(Accessible(popup)->role(), QAccessible::Window) << "a plain widget is a filler";
+    // The panel groups the option; as a frame a screen reader would take it for a window.
+    EXPECT_EQ(Accessible(BetaPanel)->role(), QAccessible::Grouping);
+    EXPECT_EQ(Accessible(BetaPanel)->text(QAccessible::Name), "Beta");
+    EXPECT_EQ(Accessible(Board)->role(), QAccessible::Graphic);
     for (const char* button : {"PreviousButton", "NextButton", "DoneButton"}) {
         QAccessibleInterface* face = Accessible(Button(Beta, button));
         ASSERT_NE(face, nullptr) << button;
@@ -111,7 +116,13 @@ TEST_P(JumperAccessibility, DescribesShuntAndOwnersChoice) {
     TJumperBase* jumper = GetParam().make(&window);
     QAccessibleInterface* face = Accessible(jumper);
     ASSERT_NE(face, nullptr);
-    EXPECT_EQ(face->role(), QAccessible::Button);
+    // A two-pin drawing is on or off: a toggle; a three-pin drawing is pressed on.
+    const bool toggles = jumper->Toggles();
+    EXPECT_EQ(face->role(), toggles ? QAccessible::CheckBox : QAccessible::Button);
+    ASSERT_NE(face->actionInterface(), nullptr);
+    const QString action = toggles ? QAccessibleActionInterface::toggleAction()
+                                   : QAccessibleActionInterface::pressAction();
+    EXPECT_TRUE(face->actionInterface()->actionNames().contains(action));
     EXPECT_EQ(face->text(QAccessible::Description), GetParam().shunt);
 
     jumper->SetOnDescribe([jumper](QObject* sender) {
@@ -185,6 +196,36 @@ TEST(JumperAnnouncements, ThreePinAnnouncesEveryMoveButNotARefusedOne) {
     log.Clear();
     jumper->SetJumperState(jsOpen); // refused while AllowOpen is off
     EXPECT_TRUE(log.Of(jumper).empty());
+}
+
+} // namespace
+
+namespace {
+
+// Assistive technology's press acts as a click: the state moves and OnClick fires.
+TEST(JumperActions, PressMovesTheShuntAsAClick) {
+    QWidget window;
+    auto* two = new TTwoJumper(&window);
+    auto* three = new TThreeJumper(&window);
+    int clicks = 0;
+    two->SetOnClick([&](QObject*) { ++clicks; });
+    three->SetOnClick([&](QObject*) { ++clicks; });
+    Accessible(two)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(two->Closed());
+    Accessible(three)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(three->JumperState(), jsLeft);
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(CircleAccessibility, PressPinsThePopupAsAClick) {
+    ShowForm();
+    QAccessibleActionInterface* actions = Accessible(Beta)->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_NE(Beta->Popup(), nullptr);
+    EXPECT_TRUE(Beta->Popup()->isVisible());
+    EXPECT_TRUE(Beta->Pinned());
+    EXPECT_TRUE(Accessible(Beta)->state().expanded);
 }
 
 } // namespace

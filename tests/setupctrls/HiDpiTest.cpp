@@ -169,7 +169,9 @@ TEST_F(HiDpiWidgets, JumperPaintsAtDeviceResolution) {
     EXPECT_EQ(jumper->size(), QSize(43, 18)) << "the logical size stays the layout's";
     EXPECT_EQ(jumper->FinalBitmap().size(), QSize(86, 36));
     EXPECT_EQ(jumper->FinalBitmap().devicePixelRatio(), 2.0);
-    // What reaches the screen is the device-resolution drawing, not a blown-up one.
+    // What reaches the screen is the device-resolution drawing, not a blown-up one. The only
+    // control of its window takes the focus, whose mark is no part of the drawing.
+    jumper->clearFocus();
     const QImage shown = jumper->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shown.size(), QSize(86, 36));
     const QImage expected = RenderJumper({"ThreePinLeft", true, jsLeft, otUp}, 2.0);

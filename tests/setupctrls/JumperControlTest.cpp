@@ -86,7 +86,8 @@ TEST_F(JumperControlTest, NewTwoPinJumperIsOpenUprightGreyAndYellowWithBlackOutl
     EXPECT_EQ(jumper.JumperColor().rgb(), kMaroon);
     EXPECT_FALSE(jumper.Painted());
     EXPECT_FALSE(jumper.SwapPending());
-    EXPECT_EQ(jumper.focusPolicy(), Qt::NoFocus);
+    // Reached with Tab; a click moves the shunt without taking the focus.
+    EXPECT_EQ(jumper.focusPolicy(), Qt::TabFocus);
     EXPECT_FALSE(jumper.testAttribute(Qt::WA_NativeWindow));
 
     // The painted control is exactly the drawing the painter composes on button face.

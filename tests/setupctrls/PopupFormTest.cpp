@@ -59,7 +59,8 @@ TEST_F(PopupFormTest, HostsThePanelAboveMemoButtonsAndStatusBar) {
             chain << w->objectName();
     EXPECT_EQ(chain.join(' '), "AlphaPanel PopupStatus PreviousButton NextButton DoneButton "
                                "StatusMemo");
-    EXPECT_EQ(popup->focusWidget(), AlphaPanel);
+    // The focus goes to the panel's first control; this panel has none, so Done takes it.
+    EXPECT_EQ(popup->focusWidget(), popup->findChild<QPushButton*>("DoneButton"));
 }
 
 TEST_F(PopupFormTest, EnlargedPopupKeepsItsRowsAtTheEdges) {

@@ -1,0 +1,375 @@
+"""The program as a blind user meets it: keyboard alone, heard through the desktop's real
+accessibility bus (AT-SPI) with pyatspi, the library the screen reader uses. After each step
+the focused object's role, name and value or description are checked, and the events a screen
+reader hears (focus, state and property changes)."""
+
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(__file__))
+import a11y  # noqa: E402
+from desktop import (HELP, MAIN, POPUPS, PROGRAM, SANITIZER_MARKERS,  # noqa: E402
+                     Desktop)
+
+# Per popup, in menu order: its two choices, the drawing's role and its shunt's description for
+# each choice.
+OPTIONS = {
+    "Output Termination": (("Terminate on", "Terminate off"), "check box",
+                           ("shunt on, Terminate on", "shunt off, Terminate off")),
+    "Communication Protocol": (("RS-485", "RS-422"), "push button",
+                               ("shunt on left pair, RS-485", "shunt on right pair, RS-422")),
+    "Input Termination": (("Terminate on", "Terminate off"), "check box",
+                          ("shunt on, Terminate on", "shunt off, Terminate off")),
+    "Clock Speed": (("X1", "X4"), "push button",
+                    ("shunt on right pair, X1", "shunt on left pair, X4")),
+}
+# Roles a screen reader cannot say anything useful about.
+GENERIC_ROLES = ("filler", "unknown", "invalid")
+SUPPORT = "Technical Support"
+
+DESKTOP = None
+BUS = None
+
+
+def setUpModule():
+    global DESKTOP, BUS
+    DESKTOP = Desktop(PROGRAM)
+    try:
+        BUS = a11y.AccessibilityBus(DESKTOP.display).start()
+    except BaseException:
+        DESKTOP.close()
+        raise
+
+
+def tearDownModule():
+    if BUS is not None:
+        BUS.stop()
+    if DESKTOP is not None:
+        DESKTOP.close()
+
+
+class AccessibilityTest(unittest.TestCase):
+    def setUp(self):
+        self.desktop = DESKTOP
+        self.desktop.start("DBUS_SESSION_BUS_ADDRESS=" + BUS.address,
+                           "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1")
+        self.app = a11y.application("Settings", pid=self.desktop.app.pid)
+        self.listener = a11y.Listener(self.desktop.app.pid)
+        self.addCleanup(self.listener.close)
+        self.main = self.desktop.wait_for_window(MAIN)
+        self.desktop.wait_for_window(HELP)
+
+    def tearDown(self):
+        code = self.desktop.end_program()
+        output = self.desktop.output()
+        reports = [marker for marker in SANITIZER_MARKERS if marker in output]
+        self.assertEqual(reports, [], "sanitizer report in the program's output:\n" + output)
+        self.assertEqual(code, 0, "exit code; the program's output:\n" + output)
+
+    # What the screen reader hears
+
+    def press(self, *keys):
+        self.listener.clear()
+        self.desktop.key(*keys)
+
+    def wait_focus(self, role, name, what=None, timeout=15):
+        """Waits for the focus event of an object with this role and name, and returns it."""
+        def arrived():
+            focused = self.listener.last_focus()
+            if focused is None or a11y.safe(focused.getRoleName, "") != role:
+                return None
+            return focused if a11y.safe(lambda: focused.name, "") == name else None
+        focused = self.listener.wait_for(arrived, what or "focus on %s %r" % (role, name),
+                                         timeout)
+        states = focused.getState()
+        self.assertTrue(states.contains(self.listener.pyatspi.STATE_FOCUSED),
+                        "%s %r heard as focused but is not" % (role, name))
+        return focused
+
+    def wait_event(self, kind, source, what):
+        def heard():
+            return any(event.type.startswith(kind) and event.source == source
+                       for event in self.listener.events)
+        self.listener.wait_for(heard, what)
+
+    def wait_window(self, role, name):
+        """Waits until the active window on the bus is this one."""
+        def active():
+            for window in a11y.children(self.app):
+                states = a11y.safe(window.getState, None)
+                if states is not None and states.contains(self.listener.pyatspi.STATE_ACTIVE):
+                    return window if (window.getRoleName(), window.name) == (role, name) else None
+            return None
+        return self.listener.wait_for(active, "active window %s %r" % (role, name))
+
+    @staticmethod
+    def list_value(box):
+        """The choice an editable list shows: the text of its text field, as Orca reads it."""
+        for child in a11y.children(box):
+            if child.getRoleName() == "text":
+                text = child.queryText()
+                return text.getText(0, text.characterCount)
+        return None
+
+    def jumper_of(self, box):
+        panel = box.parent
+        for child in a11y.children(panel):
+            if child.name.endswith(" jumper"):
+                return child
+        self.fail("no drawing beside the list %r" % box.name)
+
+    def check_names_and_roles(self, window):
+        """No object that the user can reach has an empty name or a generic role; the only
+        windows are top-level ones. A container may be a plain filler, as a window's client
+        area is, if it holds something."""
+        pyatspi = self.listener.pyatspi
+        for node in a11y.walk(window):
+            states = a11y.safe(node.getState, None)
+            if states is None or not states.contains(pyatspi.STATE_SHOWING):
+                continue
+            role = node.getRoleName()
+            if node is not window:
+                self.assertNotIn(role, ("frame", "dialog", "window"),
+                                 "%r inside %r passes for a window" % (node.name, window.name))
+            if states.contains(pyatspi.STATE_FOCUSABLE):
+                self.assertNotEqual(node.name, "", "focusable %s without a name in %r"
+                                    % (role, window.name))
+            # A text's scroll area parts are the text's own, not reachable objects.
+            if a11y.safe(lambda: node.parent.getRoleName(), "") in ("text", "filler"):
+                continue
+            if role in GENERIC_ROLES:
+                self.assertNotEqual(window.getRoleName(), role, "%r is no window" % window.name)
+                self.assertFalse(states.contains(pyatspi.STATE_FOCUSABLE),
+                                 "focusable %s %r" % (role, node.name))
+                self.assertTrue(node.childCount > 0 or node.name,
+                                "unnamed %s with nothing in it in %r" % (role, window.name))
+
+    # The walk
+
+    def start_from_help(self):
+        help_window = self.wait_window("dialog", HELP)
+        self.desktop.activate(self.desktop.find_window(HELP))
+        self.check_names_and_roles(help_window)
+        self.press("Return")
+        return self.wait_focus("combo box", POPUPS[0], "the list of the first popup")
+
+    def walk_popup(self, caption, box):
+        """Every choice of the list, then Space on the drawing, twice."""
+        choices, jumper_role, shunts = OPTIONS[caption]
+        window = self.wait_window("frame", caption)
+        self.check_names_and_roles(window)
+        panel = box.parent
+        self.assertEqual((panel.getRoleName(), panel.name), ("panel", caption))
+        self.assertEqual(self.list_value(box), choices[0], "entering selects the drawn choice")
+        jumper = self.jumper_of(box)
+        self.assertEqual(jumper.description, shunts[0])
+
+        self.press("Down")
+        self.listener.wait_for(lambda: self.list_value(box) == choices[1],
+                               "%r chosen with Down" % choices[1])
+        self.wait_event("object:property-change:accessible-description", jumper,
+                        "the drawing's new shunt announced")
+        self.assertEqual(jumper.description, shunts[1])
+        self.press("Up")
+        self.listener.wait_for(lambda: self.list_value(box) == choices[0],
+                               "%r chosen with Up" % choices[0])
+        self.assertEqual(jumper.description, shunts[0])
+
+        self.press("Tab")
+        focused = self.wait_focus(jumper_role, caption + " jumper")
+        self.assertEqual(focused.description, shunts[0])
+        action = focused.queryAction()
+        self.assertIn(action.getName(0).lower(), ("toggle", "press"))
+        for step in (1, 0):
+            self.press("space")
+            self.wait_event("object:property-change:accessible-description", jumper,
+                            "Space on the drawing announced")
+            self.assertEqual(jumper.description, shunts[step])
+            self.assertEqual(self.list_value(box), choices[step], "the list follows")
+            if jumper_role == "check box":
+                self.wait_event("object:state-changed:checked", jumper, "checked state heard")
+                self.assertEqual(jumper.getState().contains(self.listener.pyatspi.STATE_CHECKED),
+                                 step == 0)
+        self.press("Tab")
+        self.wait_focus("push button", "Previous")
+        self.press("Tab")
+        self.wait_focus("push button", "Next")
+
+    def test_keyboard_walk_through_help_popups_and_circles(self):
+        box = self.start_from_help()
+        for index, caption in enumerate(POPUPS):
+            self.walk_popup(caption, box)
+            if index + 1 < len(POPUPS):
+                self.press("space")
+                box = self.wait_focus("combo box", POPUPS[index + 1], "the list after Next")
+        # From the last popup back with Previous: the list shows the drawing's choice.
+        self.press("shift+Tab")
+        self.wait_focus("push button", "Previous")
+        self.press("space")
+        box = self.wait_focus("combo box", POPUPS[2], "the list after Previous")
+        self.assertEqual(self.list_value(box), OPTIONS[POPUPS[2]][0][0])
+
+        # Escape closes the popup; the focus comes back to its circle, which says it is closed.
+        self.press("Escape")
+        circle = self.wait_focus("push button", POPUPS[2], "the circle after Escape")
+        self.desktop.wait_for_no_window(POPUPS[2])
+        self.assertEqual(circle.description, "popup closed")
+        self.assertTrue(circle.getState().contains(self.listener.pyatspi.STATE_EXPANDABLE))
+        self.assertFalse(circle.getState().contains(self.listener.pyatspi.STATE_EXPANDED))
+        main = self.wait_window("frame", MAIN)
+        self.check_names_and_roles(main)
+        photo = circle.parent
+        self.assertEqual((photo.getRoleName(), photo.name),
+                         ("image", "Photograph of the NX-SER-1 card"))
+
+        # The circles in menu order with Tab and the arrows; Enter pins a circle's popup.
+        self.press("Tab")
+        self.wait_focus("push button", POPUPS[3])
+        self.press("Right")
+        self.wait_focus("push button", POPUPS[0], "the arrows wrap around")
+        self.press("Left")
+        self.wait_focus("push button", POPUPS[3])
+        self.press("Up")
+        self.wait_focus("push button", POPUPS[2])
+        self.press("Up")
+        circle = self.wait_focus("push button", POPUPS[1])
+        self.press("Return")
+        box = self.wait_focus("combo box", POPUPS[1], "the list after Enter on its circle")
+        self.assertEqual(circle.description, "popup open")
+        self.assertTrue(circle.getState().contains(self.listener.pyatspi.STATE_EXPANDED))
+        for key, name in (("Tab", POPUPS[1] + " jumper"), ("Tab", "Previous"),
+                          ("Tab", "Next"), ("Tab", "Done")):
+            self.press(key)
+            self.wait_focus("check box" if "Termination" in name else "push button", name)
+        self.press("space")
+        self.wait_focus("push button", POPUPS[1], "the circle after Done")
+        self.desktop.wait_for_no_window(POPUPS[1])
+
+    def test_menus_and_support_window_by_keyboard(self):
+        self.dismiss_help()
+        pyatspi = self.listener.pyatspi
+        self.open_menu("alt+s", POPUPS[0])
+        self.press("Down")
+        self.wait_focus("menu item", POPUPS[1])
+        self.press("Return")
+        self.wait_focus("combo box", POPUPS[1], "the list of the popup chosen in the menu")
+        self.press("Escape")
+        self.wait_focus("push button", POPUPS[1], "the circle after Escape")
+
+        # Exit, the only entry to use, takes the focus.
+        self.open_menu("alt+f", "Exit")
+        first = self.menu_entry("File", "Display NX-SER-1 Cards Installed")
+        self.assertIsNotNone(first, "the card list's entry is in the File menu")
+        self.assertFalse(first.getState().contains(pyatspi.STATE_ENABLED),
+                         "the card list is not there to be used: unavailable")
+        self.press("Escape")
+
+        self.open_menu("alt+h", "How to use this program")
+        self.press("o")
+        help_window = self.wait_window("dialog", HELP)
+        self.wait_focus("push button", "Start")
+        self.check_names_and_roles(help_window)
+        self.press("Escape")
+        self.wait_focus("combo box", POPUPS[0], "Escape on the help window starts the tour")
+        self.press("Escape")
+        self.wait_focus("push button", POPUPS[0], "the circle after Escape")
+
+        # Last: a menu opened right after the support window closes is at times closed again
+        # by the window manager on a loaded machine.
+        self.open_menu("alt+h", "How to use this program")
+        self.press("t")
+        support = self.wait_window("dialog", SUPPORT)
+        self.assertIn("Pacific Time", support.description,
+                      "the support text is read as the window opens")
+        self.wait_focus("push button", "Close")
+        self.check_names_and_roles(support)
+        self.press("Escape")
+        self.desktop.wait_for_no_window(SUPPORT)
+
+    def open_menu(self, key, first_entry):
+        """Opens a menu of the menu bar and waits for the focus on its first entry. A window
+        manager's late activation of the main window (a loaded machine) closes a menu that
+        opened just before it: the desktop is left to settle first, and the menu is opened
+        again if it closed all the same."""
+        self.listener.settle(quiet=2)
+        for attempt in range(3):
+            self.press(key)
+            try:
+                return self.wait_focus("menu item", first_entry, timeout=5)
+            except AssertionError as failure:
+                if attempt == 2:
+                    raise AssertionError("%s; events heard: %s"
+                                         % (failure, self.listener.events[-20:])) from None
+                self.listener.settle()
+        return None
+
+    def dismiss_help(self):
+        self.wait_window("dialog", HELP)
+        self.desktop.activate(self.desktop.find_window(HELP))
+        self.press("Return")
+        self.wait_focus("combo box", POPUPS[0])
+        self.press("Escape")
+        self.wait_focus("push button", POPUPS[0], "the first circle after the tour's popup")
+        # The window manager's activation of the main window comes a moment later; a menu
+        # opened before it would close again.
+        self.wait_window("frame", MAIN)
+        self.listener.settle()
+
+    def test_orca_speaks_options_choices_and_drawings(self):
+        if a11y.Orca.others_running():
+            self.skipTest("another Orca of this user is running; Orca refuses a second one")
+        orca = a11y.Orca(BUS)
+        self.addCleanup(orca.stop)
+        orca.start()
+        heard = [0]
+
+        def hear(*utterances):
+            """Waits until Orca has said each utterance, in this order, since the last one."""
+            for utterance in utterances:
+                def said():
+                    spoken = orca.spoken()
+                    for index in range(heard[0], len(spoken)):
+                        if utterance in spoken[index]:
+                            return index + 1
+                    return None
+                heard[0] = self.listener.wait_for(
+                    said, "Orca saying %r; it said: %s" % (utterance, orca.spoken()[-12:]))
+
+        def key(name, *utterances):
+            self.desktop.key(name)
+            hear(*utterances)
+
+        self.wait_window("dialog", HELP)
+        self.desktop.activate(self.desktop.find_window(HELP))
+        key("Return", POPUPS[0] + " frame", POPUPS[0] + " editable combo box")
+        for index, caption in enumerate(POPUPS):
+            choices, role, shunts = OPTIONS[caption]
+            hear(choices[0])
+            key("Down", choices[1])
+            key("Up", choices[0])
+            key("Tab", "%s jumper %s" % (caption, role), shunts[0])
+            # Qt 6.4's bridge sends the drawing's description change without its text, which
+            # Orca cannot speak; the two-pin drawing is heard through its checked state.
+            if role == "check box":
+                key("space", "not checked")
+            else:
+                self.desktop.key("space")
+            self.desktop.key("space")
+            key("Tab", "Previous push button")
+            key("Tab", "Next push button")
+            if index + 1 < len(POPUPS):
+                key("space", POPUPS[index + 1] + " frame",
+                    POPUPS[index + 1] + " editable combo box")
+        key("Escape", MAIN + " frame", POPUPS[-1] + " collapsed push button", "popup closed")
+
+    def menu_entry(self, menu, entry):
+        for node in a11y.walk(self.app):
+            if node.getRoleName() == "menu item" and node.name == entry:
+                if a11y.safe(lambda: node.parent.parent.name, "") == menu:
+                    return node
+        return None
+
+
+if __name__ == "__main__":
+    unittest.main()
