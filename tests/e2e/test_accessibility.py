@@ -257,8 +257,8 @@ class AccessibilityTest(unittest.TestCase):
         self.press("Escape")
         self.wait_focus("push button", POPUPS[1], "the circle after Escape")
 
-        # Exit, the only entry to use, takes the focus.
-        self.open_menu("alt+f", "Exit")
+        # The first entry to use takes the focus; the card list's entry is passed over.
+        self.open_menu("alt+f", "Print Jumper Sheet...")
         first = self.menu_entry("File", "Display NX-SER-1 Cards Installed")
         self.assertIsNotNone(first, "the card list's entry is in the File menu")
         self.assertFalse(first.getState().contains(pyatspi.STATE_ENABLED),

@@ -37,8 +37,8 @@ class SheetTestCase(ProgramTestCase):
     def choose_second_item(self, caption):
         """Opens a popup from the Settings menu, chooses its list's second item by keyboard
         and closes the popup with its Done button."""
+        # The popup opens with the focus on its list.
         popup = self.open_from_menu(caption)
-        self.desktop.key("Tab")
         before = self.desktop.visible_top_windows()
         self.desktop.key("alt+Down")
         self.desktop.wait_for(lambda: self.desktop.visible_top_windows() - before,
