@@ -1,17 +1,19 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <cstring>
+#include <QWidget>
 
-// An empty main window, shown the way the program shows its own: the start-up floor. With
-// --menu it also has a one-entry menu bar, which brings in the toolkit's text stack (fonts,
-// shaping), to tell that share of the program's start from the rest.
+// The start-up floor the program is measured against: a bare Qt main window, opened the way
+// the program opens its own (maximised), with a menu bar of two menus ("&File" with one
+// action, "&Help") and an empty central widget. The menu bar brings in the toolkit's text stack
+// (fontconfig, FreeType, HarfBuzz), which any window that shows text pays for.
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QMainWindow window;
     window.setWindowTitle("Bare");
-    if (argc > 1 && std::strcmp(argv[1], "--menu") == 0)
-        window.menuBar()->addMenu("&File")->addAction("E&xit");
+    window.menuBar()->addMenu("&File")->addAction("E&xit");
+    window.menuBar()->addMenu("&Help");
+    window.setCentralWidget(new QWidget);
     window.showMaximized();
     return application.exec();
 }

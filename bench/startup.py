@@ -1,41 +1,77 @@
 #!/usr/bin/python3
-"""Whole-process figures of the program against a bare Qt main window, in one Xvfb + openbox.
+"""Whole-process start-up figures of the program against the bare Qt main window.
 
-For each round it starts the program and the bare window (in turns, so that load from other
-work on the machine falls on both alike) and measures, from just before the spawn:
-  - until the main window is viewable (mapped with its window-manager frame),
-  - for the program, until the help window is viewable,
-  - the peak resident memory of the process (ru_maxrss from wait4 after it is ended).
-Mapping is seen through X events (SubstructureNotify on the root and on every new frame), not
-by polling. Prints medians and ratios; --json writes them to a file as well.
+Both run in turns on one private Xvfb without a window manager, so that the X server's MapNotify
+of a top-level window (a child of the root) is the exact moment the window appears: nothing
+reparents, frames or delays it. A watcher client selects SubstructureNotify on the root and
+takes the time of each MapNotify it reads; the clock starts just before the spawn. For each run:
+  - main: the first map of a top-level window of the started process (_NET_WM_PID),
+  - help (the program only): the map of the help window, counted from the main window's map,
+  - peak: the process's peak resident memory, ru_maxrss from wait4 after it is ended.
+Rounds alternate which program starts first. The figures are the medians of the per-round
+ratios (program / bare), which cancel most of the load that other work puts on the machine.
+
+Needs Debian's /usr/bin/python3 with python3-xlib, and Xvfb.
 """
 
 import argparse
 import json
 import os
 import select
+import shutil
 import signal
 import statistics
+import subprocess
 import sys
+import tempfile
 import time
 
-from Xlib import X, display, error
+from Xlib import X, Xatom, display, error
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
-from desktop import Desktop  # noqa: E402
-
-MAIN_TITLE = "Setup"
 HELP_TITLE = "Instructions for Settings utility"
-BARE_TITLE = "Bare"
+
+
+class Server:
+    """A private Xvfb (found through -displayfd) with no window manager."""
+
+    def __init__(self, width, height):
+        self.workdir = tempfile.mkdtemp(prefix="settings-startup-")
+        read_end, write_end = os.pipe()
+        self.process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % (width, height),
+             "-nolisten", "tcp", "-noreset"],
+            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        number = b""
+        while not number.endswith(b"\n"):
+            chunk = os.read(read_end, 16)
+            if not chunk:
+                os.close(read_end)
+                self.close()
+                raise RuntimeError("Xvfb did not start")
+            number += chunk
+        os.close(read_end)
+        self.display = ":" + number.decode().strip()
+
+    def close(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        shutil.rmtree(self.workdir, ignore_errors=True)
 
 
 class MapWatcher:
-    """Reports the moment a top-level window with a given title becomes viewable."""
+    """Reads the root's SubstructureNotify events and times the maps of top-level windows."""
 
     def __init__(self, name):
         self.display = display.Display(name)
         self.root = self.display.screen().root
         self.root.change_attributes(event_mask=X.SubstructureNotifyMask)
+        self.pid_atom = self.display.intern_atom("_NET_WM_PID")
         self.name_atom = self.display.intern_atom("_NET_WM_NAME")
         self.utf8_atom = self.display.intern_atom("UTF8_STRING")
         self.display.sync()
@@ -45,37 +81,26 @@ class MapWatcher:
         while self.display.pending_events():
             self.display.next_event()
 
-    def title(self, window):
+    def _pid(self, window):
         try:
-            prop = window.get_full_property(self.name_atom, self.utf8_atom)
-            if prop is not None:
-                return prop.value.decode("utf-8", "replace")
-            name = window.get_wm_name()
-            return name if isinstance(name, str) else None
+            prop = window.get_full_property(self.pid_atom, Xatom.CARDINAL)
+            return prop.value[0] if prop is not None and len(prop.value) else None
         except error.XError:
             return None
 
-    def viewable_titles(self, window, depth=0):
-        """Titles of viewable client windows at or below a window (frames hold clients)."""
-        found = []
+    def _title(self, window):
         try:
-            if window.get_attributes().map_state != X.IsViewable:
-                return found
-            title = self.title(window)
-            if title:
-                found.append(title)
-            if depth < 3:
-                for child in window.query_tree().children:
-                    found.extend(self.viewable_titles(child, depth + 1))
+            prop = window.get_full_property(self.name_atom, self.utf8_atom)
+            return prop.value.decode("utf-8", "replace") if prop is not None else None
         except error.XError:
-            pass
-        return found
+            return None
 
-    def wait(self, titles, start, timeout):
-        """Seconds from start until each title is viewable; None for those never seen."""
-        seen = {}
+    def maps(self, pid, start, count, timeout):
+        """(seconds from start, title) of the first count top-level maps of the process's
+        windows, override-redirect ones (menus, tooltips) left out."""
+        found = []
         deadline = start + timeout
-        while len(seen) < len(titles):
+        while len(found) < count:
             if not self.display.pending_events():
                 left = deadline - time.monotonic()
                 if left <= 0:
@@ -84,34 +109,32 @@ class MapWatcher:
                 if not self.display.pending_events():
                     continue
             event = self.display.next_event()
+            # The time of reading, before any request below makes a round trip.
             now = time.monotonic()
-            if event.type == X.CreateNotify:
-                # A new frame (or client): watch what is mapped inside it.
-                try:
-                    event.window.change_attributes(
-                        event_mask=X.SubstructureNotifyMask | X.StructureNotifyMask)
-                except error.XError:
-                    pass
-            elif event.type == X.MapNotify:
-                for title in self.viewable_titles(event.window):
-                    if title in titles and title not in seen:
-                        seen[title] = now - start
-        return [seen.get(title) for title in titles]
+            if event.type != X.MapNotify or event.override or event.event != self.root:
+                continue
+            if self._pid(event.window) != pid:
+                continue
+            found.append((now - start, self._title(event.window)))
+        return found
 
 
-def run_once(watcher, env, command, titles, settle):
+def run_once(watcher, env, command, windows, settle, timeout):
+    """Starts a program, times its first windows' maps, ends it; (maps, peak MiB)."""
     watcher.drain()
     start = time.monotonic()
     pid = os.posix_spawn(command[0], command, env)
-    times = watcher.wait(titles, start, timeout=15)
-    time.sleep(settle)
-    os.kill(pid, signal.SIGKILL)
-    _, _, usage = os.wait4(pid, 0)
+    try:
+        maps = watcher.maps(pid, start, windows, timeout)
+        time.sleep(settle)
+    finally:
+        os.kill(pid, signal.SIGKILL)
+        _, _, usage = os.wait4(pid, 0)
     # Let the server destroy the windows before the next start.
     watcher.display.sync()
-    time.sleep(0.2)
+    time.sleep(0.15)
     watcher.drain()
-    return times, usage.ru_maxrss / 1024.0
+    return maps, usage.ru_maxrss / 1024.0
 
 
 def main():
@@ -119,64 +142,75 @@ def main():
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--settings", required=True, help="the program's executable")
     parser.add_argument("--bare", required=True, help="the bare window's executable")
-    parser.add_argument("--runs", type=int, default=15)
-    parser.add_argument("--settle", type=float, default=0.5,
-                        help="seconds the process runs on after its last window mapped")
+    parser.add_argument("--runs", type=int, default=11, help="rounds (one start of each)")
+    parser.add_argument("--settle", type=float, default=0.3,
+                        help="seconds a process runs on after its last awaited window mapped")
+    parser.add_argument("--timeout", type=float, default=20.0)
+    parser.add_argument("--verbose", action="store_true", help="print every round")
     parser.add_argument("--json", help="also write the figures to this file")
     args = parser.parse_args()
 
-    desktop = Desktop(None)
+    server = Server(1280, 1024)
     try:
-        watcher = MapWatcher(desktop.display)
-        env = dict(desktop.env)
-        env["QT_QPA_PLATFORM"] = "xcb"
-        settings, bare, menu = [args.settings], [args.bare], [args.bare, "--menu"]
-        # One start of each fills the caches (fonts, libraries) before anything counts.
-        run_once(watcher, env, settings, [MAIN_TITLE, HELP_TITLE], args.settle)
-        run_once(watcher, env, bare, [BARE_TITLE], args.settle)
-        run_once(watcher, env, menu, [BARE_TITLE], args.settle)
-        main_times, help_times, program_rss, bare_times, bare_rss = [], [], [], [], []
-        menu_times, menu_rss = [], []
-        for _ in range(args.runs):
-            (main_at, help_at), rss = run_once(watcher, env, settings,
-                                               [MAIN_TITLE, HELP_TITLE], args.settle)
-            (bare_at,), brss = run_once(watcher, env, bare, [BARE_TITLE], args.settle)
-            (menu_at,), mrss = run_once(watcher, env, menu, [BARE_TITLE], args.settle)
-            if None in (main_at, help_at, bare_at, menu_at):
-                print("a window did not appear; round dropped", file=sys.stderr)
-                continue
-            main_times.append(main_at)
-            help_times.append(help_at - main_at)
-            program_rss.append(rss)
-            bare_times.append(bare_at)
-            bare_rss.append(brss)
-            menu_times.append(menu_at)
-            menu_rss.append(mrss)
-    finally:
-        desktop.close()
+        watcher = MapWatcher(server.display)
+        env = {key: value for key, value in os.environ.items()
+               if not key.startswith(("QT_", "WAYLAND_"))}
+        env.update(DISPLAY=server.display, XDG_RUNTIME_DIR=server.workdir,
+                   QT_QPA_PLATFORM="xcb")
+        settings = [os.path.abspath(args.settings)]
+        bare = [os.path.abspath(args.bare)]
 
-    if not main_times:
-        sys.exit("no complete round")
-    ms = lambda values: statistics.median(values) * 1000.0  # noqa: E731
+        def program():
+            maps, peak = run_once(watcher, env, settings, 2, args.settle, args.timeout)
+            if len(maps) < 2 or maps[1][1] != HELP_TITLE:
+                raise RuntimeError("the program's windows did not appear as expected: %r"
+                                   % (maps,))
+            return maps[0][0], maps[1][0] - maps[0][0], peak
+
+        def floor():
+            maps, peak = run_once(watcher, env, bare, 1, args.settle, args.timeout)
+            if not maps:
+                raise RuntimeError("the bare window did not appear")
+            return maps[0][0], peak
+
+        # One start of each fills the file caches (libraries, fonts) before anything counts.
+        program()
+        floor()
+        load_before = os.getloadavg()
+        rounds = []
+        for index in range(args.runs):
+            if index % 2 == 0:
+                main_at, help_after, peak = program()
+                bare_at, bare_peak = floor()
+            else:
+                bare_at, bare_peak = floor()
+                main_at, help_after, peak = program()
+            rounds.append((main_at, help_after, peak, bare_at, bare_peak))
+            if args.verbose:
+                print("round %2d: main %6.1f ms  help +%6.1f ms  peak %5.1f MiB | "
+                      "bare %6.1f ms  peak %5.1f MiB | ratios %.3f %.3f"
+                      % (index + 1, main_at * 1e3, help_after * 1e3, peak, bare_at * 1e3,
+                         bare_peak, main_at / bare_at, peak / bare_peak), flush=True)
+        load_after = os.getloadavg()
+    finally:
+        server.close()
+
+    median = statistics.median
     figures = {
-        "rounds": len(main_times),
-        "main_window_ms": ms(main_times),
-        "bare_window_ms": ms(bare_times),
-        "start_ratio": statistics.median(main_times) / statistics.median(bare_times),
-        "start_ratio_per_round": statistics.median(
-            m / b for m, b in zip(main_times, bare_times)),
-        "help_after_main_ms": ms(help_times),
-        "program_peak_mib": statistics.median(program_rss),
-        "bare_peak_mib": statistics.median(bare_rss),
-        "memory_ratio": statistics.median(program_rss) / statistics.median(bare_rss),
-        # The bare window with a menu bar: the floor of a window that shows any text.
-        "bare_menu_window_ms": ms(menu_times),
-        "bare_menu_peak_mib": statistics.median(menu_rss),
-        "start_ratio_to_menu": statistics.median(main_times) / statistics.median(menu_times),
-        "memory_ratio_to_menu": statistics.median(program_rss) / statistics.median(menu_rss),
+        "rounds": len(rounds),
+        "main_window_ms": median(r[0] for r in rounds) * 1e3,
+        "bare_window_ms": median(r[3] for r in rounds) * 1e3,
+        "start_ratio": median(r[0] / r[3] for r in rounds),
+        "help_after_main_ms": median(r[1] for r in rounds) * 1e3,
+        "help_after_start_ms": median(r[0] + r[1] for r in rounds) * 1e3,
+        "program_peak_mib": median(r[2] for r in rounds),
+        "bare_peak_mib": median(r[4] for r in rounds),
+        "memory_ratio": median(r[2] / r[4] for r in rounds),
+        "load_before": load_before[0],
+        "load_after": load_after[0],
     }
     for key, value in figures.items():
-        print("%-24s %s" % (key, ("%.3f" % value) if isinstance(value, float) else value))
+        print("%-20s %s" % (key, ("%.3f" % value) if isinstance(value, float) else value))
     if args.json:
         with open(args.json, "w") as out:
             json.dump(figures, out, indent=2)

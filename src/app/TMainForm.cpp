@@ -12,10 +12,10 @@
 #include "SetupCtrls/TTwoJumper.h"
 #include "platform/Application.h"
 #include "platform/FormScaling.h"
+#include "platform/ResourceBytes.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,7 +51,9 @@ const QString kTextD = QStringLiteral("Set this jumper to select output port ter
 
 } // namespace
 
-TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
+TMainForm::TMainForm(QWidget* parent) : TMainForm(StartCardPhotoDecode(), parent) {}
+
+TMainForm::TMainForm(platform::PendingJpeg cardPhoto, QWidget* parent) : QMainWindow(parent) {
     setObjectName("MainForm");
     setWindowTitle("Setup");
     setWindowIcon(QIcon(kIconResource));
@@ -67,7 +69,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     FLayoutScale = scaling.Factor();
     setFont(scaling.Font());
 
-    CreateLayout();
+    CreateLayout(cardPhoto);
     FormCreate(this);
 }
 
@@ -81,7 +83,11 @@ int TMainForm::S(int designPixels) const {
     return static_cast<int>(std::lround(designPixels * FLayoutScale));
 }
 
-void TMainForm::CreateLayout() {
+platform::PendingJpeg TMainForm::StartCardPhotoDecode() {
+    return platform::PendingJpeg(platform::ResourceBytes(kCardPhotoResource));
+}
+
+void TMainForm::CreateLayout(platform::PendingJpeg& cardPhoto) {
     auto* client = new QWidget(this);
     client->setObjectName("MainFormClient");
     client->setAutoFillBackground(true);
@@ -97,7 +103,7 @@ void TMainForm::CreateLayout() {
         move(area.center() - rect().center());
     }
 
-    CreateBoardImage(client);
+    CreateBoardImage(client, cardPhoto);
     CreateComPanel(client);
     CreateClockPanel(client);
     CreateTerminateInPanel(client);
@@ -107,19 +113,16 @@ void TMainForm::CreateLayout() {
     ResolveReferences();
 }
 
-void TMainForm::CreateBoardImage(QWidget* client) {
+void TMainForm::CreateBoardImage(QWidget* client, platform::PendingJpeg& cardPhoto) {
     BoardImage1 = new TBoardImage(client);
     BoardImage1->setObjectName("BoardImage1");
     BoardImage1->setGeometry(S(166), S(66), S(600), S(542));
     BoardImage1->setAccessibleName("Photograph of the NX-SER-1 card");
     BoardImage1->SetAutoSize(false);
     BoardImage1->SetStretch(true);
-    QFile photo(kCardPhotoResource);
-    if (photo.open(QIODevice::ReadOnly))
-        BoardImage1->Picture()->LoadFromJpeg(photo.readAll());
-    QFile detail(kCardPhotoDetailResource);
-    if (detail.open(QIODevice::ReadOnly))
-        BoardImage1->Picture()->SetDetailJpeg(detail.readAll());
+    BoardImage1->Picture()->SetImage(cardPhoto.Take());
+    // The finer photograph stays in the program's image until a screen asks for it.
+    BoardImage1->Picture()->SetDetailJpeg(platform::ResourceBytes(kCardPhotoDetailResource));
     TermOutHighlight = AddHighlight("TermOutHighlight", {125, 224, 32, 20}, "&Output Termination");
     ComHighlight = AddHighlight("ComHighlight", {159, 224, 42, 20}, "Communication &Protocol");
     TermInHighlight = AddHighlight("TermInHighlight", {202, 224, 28, 20}, "&Input Termination");

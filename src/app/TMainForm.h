@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Events.h"
+#include "platform/PendingJpeg.h"
 
 #include <QMainWindow>
 
@@ -23,6 +24,8 @@ class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
     explicit TMainForm(QWidget* parent = nullptr);
+    // With the card photograph's decode already under way (see StartCardPhotoDecode).
+    explicit TMainForm(platform::PendingJpeg cardPhoto, QWidget* parent = nullptr);
     ~TMainForm() override;
 
     // The layout's objects, in layout order of their declaration.
@@ -62,6 +65,10 @@ public:
     QAction* SaveSheet1 = nullptr;
     TJumperSheetOutput* SheetOutput = nullptr;
 
+    // Starts decoding the card photograph on a thread of its own; main() calls it first, so
+    // that the decode overlaps the toolkit's start.
+    static platform::PendingJpeg StartCardPhotoDecode();
+
     // The layout's coordinates are for a 13-pixel text height; this is the factor applied.
     double LayoutScale() const { return FLayoutScale; }
 
@@ -95,8 +102,8 @@ private:
     int TerminateInChoice() const;
     int TermoutChoice() const;
 
-    void CreateLayout();
-    void CreateBoardImage(QWidget* client);
+    void CreateLayout(platform::PendingJpeg& cardPhoto);
+    void CreateBoardImage(QWidget* client, platform::PendingJpeg& cardPhoto);
     void CreateComPanel(QWidget* client);
     void CreateClockPanel(QWidget* client);
     void CreateTerminateInPanel(QWidget* client);
