@@ -12,6 +12,8 @@ import subprocess
 import tempfile
 import time
 
+from process_groups import end_group
+
 LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 SESSION_CONFIG = "/usr/share/dbus-1/session.conf"
 
@@ -93,16 +95,7 @@ class AccessibilityBus:
 
     def stop(self):
         for process in reversed(self.groups):
-            if process.poll() is None:
-                try:
-                    os.killpg(process.pid, signal.SIGTERM)
-                except ProcessLookupError:
-                    pass
-            try:
-                process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                os.killpg(process.pid, signal.SIGKILL)
-                process.wait()
+            end_group(process, grace=5)
             # What the launcher started lives on in its group until the bus is gone.
             try:
                 os.killpg(process.pid, signal.SIGKILL)
@@ -311,11 +304,4 @@ class Orca:
 
     def stop(self):
         if self.process is not None and self.process.poll() is None:
-            try:
-                os.killpg(self.process.pid, signal.SIGTERM)
-                self.process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                os.killpg(self.process.pid, signal.SIGKILL)
-                self.process.wait()
-            except ProcessLookupError:
-                pass
+            end_group(self.process, grace=10)

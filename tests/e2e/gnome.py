@@ -5,12 +5,12 @@ import glob
 import os
 import re
 import shutil
-import signal
 import subprocess
 import tempfile
 import time
 
-from desktop import EXIT_TIMEOUT, Screenshot
+from desktop import EXIT_TIMEOUT, Desktop, Screenshot
+from process_groups import end_group
 
 WAYLAND_NAME = "settings-e2e"
 
@@ -174,30 +174,14 @@ class GnomeSession:
         return subprocess.run(["xprop", "-id", str(window), "_NET_WM_ALLOWED_ACTIONS"],
                               env=self.env, capture_output=True, text=True).stdout
 
-    @staticmethod
-    def wait_for(condition, what, timeout=10, interval=0.05):
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            value = condition()
-            if value:
-                return value
-            time.sleep(interval)
-        raise AssertionError("timed out waiting for " + what)
+    wait_for = staticmethod(Desktop.wait_for)
 
     def close(self):
         if self.app and self.app.poll() is None:
             self.app.kill()
             self.app.wait()
         for process in reversed(self.processes):
-            try:
-                os.killpg(process.pid, signal.SIGTERM)
-            except ProcessLookupError:
-                pass
-            try:
-                process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                os.killpg(process.pid, signal.SIGKILL)
-                process.wait()
+            end_group(process, grace=10)
         shutil.rmtree(self.workdir, ignore_errors=True)
 
 

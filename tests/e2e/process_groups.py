@@ -1,0 +1,19 @@
+"""Ending the helper programs that the harnesses start as leaders of their own process groups
+(a session bus, a compositor, a screen reader), together with whatever they started."""
+
+import os
+import signal
+import subprocess
+
+
+def end_group(process, grace):
+    """Asks the whole group to end, and kills it when its leader has not ended in time."""
+    try:
+        os.killpg(process.pid, signal.SIGTERM)
+    except ProcessLookupError:
+        pass
+    try:
+        process.wait(timeout=grace)
+    except subprocess.TimeoutExpired:
+        os.killpg(process.pid, signal.SIGKILL)
+        process.wait()
