@@ -28,6 +28,11 @@ import time
 
 from Xlib import X, Xatom, display, error
 
+# The end-to-end harness's X server and process helpers.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+from process_groups import end_process  # noqa: E402
+from xvfb import start_xvfb  # noqa: E402
+
 HELP_TITLE = "Instructions for Settings utility"
 
 
@@ -36,31 +41,10 @@ class Server:
 
     def __init__(self, width, height):
         self.workdir = tempfile.mkdtemp(prefix="settings-startup-")
-        read_end, write_end = os.pipe()
-        self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % (width, height),
-             "-nolisten", "tcp", "-noreset"],
-            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        number = b""
-        while not number.endswith(b"\n"):
-            chunk = os.read(read_end, 16)
-            if not chunk:
-                os.close(read_end)
-                self.close()
-                raise RuntimeError("Xvfb did not start")
-            number += chunk
-        os.close(read_end)
-        self.display = ":" + number.decode().strip()
+        self.process, self.display = start_xvfb(width, height)
 
     def close(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        end_process(self.process, grace=10)
         shutil.rmtree(self.workdir, ignore_errors=True)
 
 

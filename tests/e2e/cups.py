@@ -14,6 +14,8 @@ import subprocess
 import tempfile
 import time
 
+from process_groups import end_process
+
 CUPSD = "/usr/sbin/cupsd"
 CUPS_PDF_CONF = "/etc/cups/cups-pdf.conf"
 CUPS_PDF_PPD = "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd"
@@ -178,11 +180,6 @@ class PrivateCups:
         return "\n".join(text)
 
     def close(self):
-        if self.process is not None and self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        if self.process is not None:
+            end_process(self.process, grace=10)
         shutil.rmtree(self.root, ignore_errors=True)

@@ -8,6 +8,8 @@ import tempfile
 import time
 import unittest
 
+from xvfb import start_xvfb
+
 PROGRAM = os.environ.get("SETTINGS_PROGRAM", "")
 SHOTS = os.environ.get("SETTINGS_SHOTS", "")
 
@@ -95,22 +97,7 @@ class Desktop:
             return log.read().decode(errors="replace")
 
     def _start_server(self):
-        read_end, write_end = os.pipe()
-        server = subprocess.Popen(
-            # Without -noreset the server starts anew whenever its last client leaves, and a
-            # client that connects meanwhile (openbox, while xprop looks for it) is refused.
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-             "%dx%dx24" % self.size, "-nolisten", "tcp", "-noreset"],
-            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        number = b""
-        while not number.endswith(b"\n"):
-            chunk = os.read(read_end, 16)
-            if not chunk:
-                raise RuntimeError("Xvfb did not start")
-            number += chunk
-        os.close(read_end)
-        self.display = ":" + number.decode().strip()
+        server, self.display = start_xvfb(*self.size)
         self.processes.append(server)
 
     def _wm_running(self):

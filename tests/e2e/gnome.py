@@ -11,6 +11,7 @@ import time
 
 from desktop import EXIT_TIMEOUT, Desktop, Screenshot
 from process_groups import end_group
+from xvfb import start_xvfb
 
 WAYLAND_NAME = "settings-e2e"
 
@@ -48,21 +49,7 @@ class GnomeSession:
             raise
 
     def _start_server(self):
-        read_end, write_end = os.pipe()
-        server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % self.size,
-             "-nolisten", "tcp", "-noreset"],
-            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-            start_new_session=True)
-        os.close(write_end)
-        number = b""
-        while not number.endswith(b"\n"):
-            chunk = os.read(read_end, 16)
-            if not chunk:
-                raise RuntimeError("Xvfb did not start")
-            number += chunk
-        os.close(read_end)
-        self.outer = ":" + number.decode().strip()
+        server, self.outer = start_xvfb(*self.size, new_session=True)
         self.processes.append(server)
 
     def _start_mutter(self):

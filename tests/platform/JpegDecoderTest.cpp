@@ -3,7 +3,6 @@
 
 #include "JpegSamples.h"
 
-#include <QFile>
 #include <QSignalSpy>
 #include <functional>
 #include <gtest/gtest.h>
@@ -14,12 +13,6 @@ using platform::DecodeJpeg;
 using platform::JpegLimits;
 
 namespace {
-
-QByteArray CardPhoto() {
-    QFile file(SETTINGS_SOURCE_DIR "/resources/card.jpg");
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return file.readAll();
-}
 
 // Offset of the frame header's height field (SOFn marker + length + precision).
 qsizetype FrameSizeOffset(const QByteArray& jpeg) {
@@ -34,7 +27,7 @@ qsizetype FrameSizeOffset(const QByteArray& jpeg) {
 } // namespace
 
 TEST(JpegDecoder, DecodesTheCardPhotographAtItsNativeSize) {
-    const QImage image = DecodeJpeg(CardPhoto());
+    const QImage image = DecodeJpeg(JpegSamples::CardPhoto());
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.size(), QSize(600, 542));
     EXPECT_EQ(image.format(), QImage::Format_RGB32);
@@ -46,14 +39,14 @@ TEST(JpegDecoder, DecodesTheCardPhotographAtItsNativeSize) {
 }
 
 TEST(JpegDecoder, TruncatedDataGivesNoPicture) {
-    const QByteArray photo = CardPhoto();
+    const QByteArray photo = JpegSamples::CardPhoto();
     for (const qsizetype length :
          {qsizetype(0), qsizetype(2), qsizetype(100), photo.size() / 2, photo.size() - 10})
         EXPECT_TRUE(DecodeJpeg(photo.left(length)).isNull()) << "length " << length;
 }
 
 TEST(JpegDecoder, CorruptDataNeverCrashesAndGivesNoPictureOrTheRightSize) {
-    const QByteArray photo = CardPhoto();
+    const QByteArray photo = JpegSamples::CardPhoto();
     int rejected = 0;
     for (qsizetype offset = 20; offset < photo.size(); offset += 397) {
         QByteArray damaged = photo;
@@ -69,7 +62,7 @@ TEST(JpegDecoder, CorruptDataNeverCrashesAndGivesNoPictureOrTheRightSize) {
 }
 
 TEST(JpegDecoder, HeaderClaimingAHugeSizeIsRefusedBeforeAnyAllocation) {
-    QByteArray photo = CardPhoto();
+    QByteArray photo = JpegSamples::CardPhoto();
     const qsizetype offset = FrameSizeOffset(photo);
     ASSERT_GT(offset, 0);
     for (int i = 0; i < 4; ++i)
@@ -78,7 +71,7 @@ TEST(JpegDecoder, HeaderClaimingAHugeSizeIsRefusedBeforeAnyAllocation) {
 }
 
 TEST(JpegDecoder, LimitsOnScansAndMemoryStopTheDecode) {
-    const QByteArray photo = CardPhoto();
+    const QByteArray photo = JpegSamples::CardPhoto();
     JpegLimits fewScans;
     fewScans.maxScans = 1; // the photograph is progressive: it has several scans
     EXPECT_TRUE(DecodeJpeg(photo, fewScans).isNull());
@@ -96,7 +89,7 @@ TEST(JpegDecoder, NonJpegDataGivesNoPicture) {
 TEST(Picture, ReportsEveryChangeAndStaysEmptyOnBadData) {
     platform::Picture picture;
     QSignalSpy changes(&picture, &platform::Picture::Changed);
-    EXPECT_TRUE(picture.LoadFromJpeg(CardPhoto()));
+    EXPECT_TRUE(picture.LoadFromJpeg(JpegSamples::CardPhoto()));
     EXPECT_EQ(picture.Width(), 600);
     EXPECT_FALSE(picture.LoadFromJpeg(QByteArray("junk")));
     EXPECT_FALSE(picture.HasGraphic());
@@ -205,7 +198,7 @@ TEST_P(DecodesAsDjpegDoes, SamePixels) {
 INSTANTIATE_TEST_SUITE_P(
     JpegDecoder, DecodesAsDjpegDoes,
     ::testing::Values(
-        SampleCase{"TheCardPhotograph", [](JpegSamples&) { return CardPhoto(); }},
+        SampleCase{"TheCardPhotograph", [](JpegSamples&) { return JpegSamples::CardPhoto(); }},
         SampleCase{"CmykWithAdobeMarker", FourComponent(Ink::Cmyk, true)},
         SampleCase{"YcckWithAdobeMarker", FourComponent(Ink::Ycck, true)},
         SampleCase{"CmykWithoutAdobeMarker", FourComponent(Ink::Cmyk, false)},

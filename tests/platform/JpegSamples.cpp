@@ -7,8 +7,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <jpeglib.h>
 #include <vector>
+
+QByteArray JpegSamples::CardPhoto() {
+    QFile file(SETTINGS_SOURCE_DIR "/resources/card.jpg");
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
 
 QImage JpegSamples::Pattern(int width, int height) {
     QImage image(width, height, QImage::Format_RGB32);

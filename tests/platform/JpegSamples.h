@@ -13,6 +13,9 @@ class JpegSamples {
 public:
     enum class Ink { Cmyk, Ycck };
 
+    // The photograph that the main window embeds, as the program carries it.
+    static QByteArray CardPhoto();
+
     // Smooth gradients crossed by sharp edges, so that sampling and scaling show everywhere.
     static QImage Pattern(int width, int height);
     // Four-component data in the given storage, with or without an Adobe marker.

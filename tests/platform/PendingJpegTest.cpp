@@ -1,25 +1,15 @@
 #include "platform/PendingJpeg.h"
+#include "JpegSamples.h"
 #include "platform/JpegDecoder.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
 #include <vector>
 
 using platform::PendingJpeg;
 
-namespace {
-
-QByteArray CardPhoto() {
-    QFile file(SETTINGS_SOURCE_DIR "/resources/card.jpg");
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return file.readAll();
-}
-
-} // namespace
-
 // The decode on its own thread gives what the decoder gives, pixel for pixel, once.
 TEST(PendingJpeg, TakesTheDecodedImageOnce) {
-    const QByteArray bytes = CardPhoto();
+    const QByteArray bytes = JpegSamples::CardPhoto();
     PendingJpeg pending(bytes);
     const QImage image = pending.Take();
     ASSERT_FALSE(image.isNull());
@@ -35,7 +25,7 @@ TEST(PendingJpeg, UndecodableBytesGiveANullImage) {
 // Decodes that nobody takes, or that move on, end with their owner; the sanitizer build sees
 // any thread or image left behind.
 TEST(PendingJpeg, UntakenAndMovedDecodesEndWithTheirOwner) {
-    const QByteArray bytes = CardPhoto();
+    const QByteArray bytes = JpegSamples::CardPhoto();
     std::vector<PendingJpeg> untaken;
     for (int i = 0; i < 3; ++i)
         untaken.emplace_back(bytes);
