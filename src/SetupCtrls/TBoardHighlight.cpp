@@ -214,8 +214,8 @@ bool TBoardHighlight::FocusMarkShown() const {
     if (!hasFocus())
         return false;
     // On a board image the mark waits until the user works with the keyboard.
-    if (OnBoardImage())
-        return static_cast<const TBoardImage*>(parentWidget())->KeyboardCues()->Shown();
+    if (const auto* board = platform::ExactClass<TBoardImage>(parentWidget()))
+        return board->KeyboardCues()->Shown();
     return true;
 }
 
@@ -344,10 +344,10 @@ void TBoardHighlight::keyPressEvent(QKeyEvent* event) {
 TBoardHighlight* TBoardHighlight::Neighbour(bool next) const {
     for (QWidget* widget = next ? nextInFocusChain() : previousInFocusChain(); widget != this;
          widget = next ? widget->nextInFocusChain() : widget->previousInFocusChain()) {
-        if (platform::IsClass(widget, kHighlightClass) &&
-            widget->parentWidget() == parentWidget() && widget->isVisible() &&
-            widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus))
-            return static_cast<TBoardHighlight*>(widget);
+        auto* circle = platform::ExactClass<TBoardHighlight>(widget);
+        if (circle != nullptr && circle->parentWidget() == parentWidget() && circle->isVisible() &&
+            circle->isEnabled() && (circle->focusPolicy() & Qt::TabFocus))
+            return circle;
     }
     return nullptr;
 }

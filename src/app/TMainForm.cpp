@@ -428,26 +428,23 @@ void TMainForm::TerminateInBoxChange(QObject*) {
 
 // The open state belongs to no choice: the click that reaches it goes on to the left pair.
 void TMainForm::ComJumperClick(QObject*) {
-    if (ComJumper->JumperState() == jsRight) {
-        SetItemIndex(ComBox, 1);
-        return;
-    }
-    ComJumper->SetJumperState(jsLeft);
-    SetItemIndex(ComBox, 0);
+    if (ComJumper->JumperState() == jsOpen)
+        ComJumper->SetJumperState(jsLeft);
+    SetItemIndex(ComBox, ComChoice());
 }
 
 void TMainForm::ClockJumperClick(QObject*) {
     if (ClockJumper->JumperState() == jsOpen)
         ClockJumper->SetJumperState(jsLeft);
-    SetItemIndex(ClockBox, ClockJumper->JumperState() == jsLeft ? 1 : 0);
+    SetItemIndex(ClockBox, ClockChoice());
 }
 
 void TMainForm::TermoutJumperClick(QObject*) {
-    SetItemIndex(TermoutBox, TermoutJumper->Closed() ? 0 : 1);
+    SetItemIndex(TermoutBox, TermoutChoice());
 }
 
 void TMainForm::TerminateInJumperClick(QObject*) {
-    SetItemIndex(TerminateInBox, TerminateInJumper->Closed() ? 0 : 1);
+    SetItemIndex(TerminateInBox, TerminateInChoice());
 }
 
 // Entering a panel shows the drawing's choice in the list; the drawings start on the first.
