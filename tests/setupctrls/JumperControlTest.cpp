@@ -161,7 +161,17 @@ TEST_P(JumperRedrawTest, TheNextPaintShowsTheChangedDrawing) {
     auto* panel = new TRadioPanel(FHost);
     panel->SetColor(QColor(20, 160, 40));
     auto* jumper = new TTwoJumper(panel);
+    // A plain parent of the panel's colour: only the parent's class tells the backgrounds apart.
     auto* elsewhere = new QWidget(FHost);
+    QPalette colors = elsewhere->palette();
+    colors.setColor(QPalette::Window, panel->Color());
+    elsewhere->setPalette(colors);
+    // The focus stays off the jumper, whose focus mark is no part of the drawing.
+    elsewhere->setFocusPolicy(Qt::StrongFocus);
+    elsewhere->setFocus();
+    panel->show();
+    ShowHost();
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return jumper->Painted(); }));
     const QImage before = Grab(jumper);
     c.change(*jumper, *panel, *elsewhere);
     const QImage expected = TJumperPainter::Render(
@@ -185,6 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RedrawCase{"MovedOffThePanel",
                                  [](auto& jumper, auto&, auto& elsewhere) {
                                      jumper.setParent(&elsewhere);
+                                     jumper.show();
                                  },
                                  {34, 18},
                                  ButtonFace(),
