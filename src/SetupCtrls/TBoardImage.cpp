@@ -11,6 +11,13 @@
 const QEvent::Type TBoardImage::WM_BOARDSTART =
     static_cast<QEvent::Type>(QEvent::registerEventType());
 
+namespace {
+
+// A new panel's size until a picture or the layout sizes it.
+constexpr QSize kNewSize(105, 105);
+
+} // namespace
+
 TBoardImage::TBoardImage(QWidget* parent)
     : QWidget(parent), FPicture(new platform::Picture(this)),
       FKeyboardCues(new TKeyboardCues(this)) {
@@ -21,7 +28,7 @@ TBoardImage::TBoardImage(QWidget* parent)
         if (QWidget* focused = focusWidget(); focused != nullptr && focused->parentWidget() == this)
             focused->update();
     });
-    resize(105, 105);
+    resize(kNewSize);
     WatchParent();
 }
 
@@ -103,6 +110,14 @@ bool TBoardImage::CanAutoSize(int& newWidth, int& newHeight) const {
     if (FAlign == alNone || FAlign == alTop || FAlign == alBottom)
         newHeight = FPicture->Height();
     return true;
+}
+
+QSize TBoardImage::sizeHint() const {
+    int hintWidth = width();
+    int hintHeight = height();
+    if (FAutoSize && FPicture->Width() > 0 && FPicture->Height() > 0)
+        CanAutoSize(hintWidth, hintHeight);
+    return {hintWidth, hintHeight};
 }
 
 void TBoardImage::ApplyAutoSize() {

@@ -10,14 +10,15 @@ class QMenuBar;
 class TBoardHighlight;
 class TKeyboardCues;
 
-// How a control is aligned in its parent; the board image uses it to answer auto-sizing.
-enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
-
 // The panel that shows the card photograph, keeps itself centred in its window and is the
 // parent of the highlight circles.
 class TBoardImage : public QWidget {
     Q_OBJECT
 public:
+    // How a control is aligned in its parent; the board image uses it to answer auto-sizing.
+    enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+    Q_ENUM(TAlign)
+
     // Sent synchronously to start the guided tour on the First circle; a type of its own,
     // registered with Qt so that no other user event can take it.
     static const QEvent::Type WM_BOARDSTART;
@@ -66,6 +67,9 @@ public:
     QImage Surface(const QRect& area) const;
     // The guided start: pointer entry, click and pointer exit on the First circle.
     void WMBoardStart(QEvent* message);
+    // The picture's size while the panel sizes itself to it (AutoSize), otherwise the size the
+    // layout gave it.
+    QSize sizeHint() const override;
 
 protected:
     bool event(QEvent* event) override;

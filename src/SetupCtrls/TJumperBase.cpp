@@ -32,7 +32,7 @@ QString TJumperBase::StateDescription() const {
 }
 
 void TJumperBase::ShuntMoved() {
-    update();
+    DrawingChanged();
     if (Toggles()) {
         QAccessible::State changed;
         changed.checked = true;
@@ -43,11 +43,17 @@ void TJumperBase::ShuntMoved() {
     QAccessible::updateAccessibility(&described);
 }
 
+void TJumperBase::DrawingChanged() {
+    FWorkBitmap = QImage();
+    FFinalBitmap = QImage();
+    update();
+}
+
 void TJumperBase::SetColorField(QColor& field, const QColor& value) {
     if (field == value)
         return;
     field = value;
-    update();
+    DrawingChanged();
 }
 
 void TJumperBase::SetOrientation(TOrientationType orientation) {
@@ -55,22 +61,26 @@ void TJumperBase::SetOrientation(TOrientationType orientation) {
         return;
     // Two axis changes between paints cancel out, so the control never ends up with the size of
     // the other axis.
-    if (TJumperPainter::Sideways(orientation) != TJumperPainter::Sideways(FOrientation))
+    const bool axisChanged =
+        TJumperPainter::Sideways(orientation) != TJumperPainter::Sideways(FOrientation);
+    if (axisChanged)
         FSwapPending = !FSwapPending;
     FOrientation = orientation;
-    update();
+    DrawingChanged();
+    if (axisChanged)
+        updateGeometry();
 }
 
 void TJumperBase::SetBorderStyle(platform::TBorderStyle style) {
     if (style == FBorderStyle)
         return;
     FBorderStyle = style;
-    update();
+    DrawingChanged();
 }
 
 QColor TJumperBase::BackgroundColor() const {
-    if (platform::IsClass(parentWidget(), "TRadioPanel"))
-        return static_cast<const TRadioPanel*>(parentWidget())->Color();
+    if (const auto* panel = platform::ExactClass<TRadioPanel>(parentWidget()))
+        return panel->Color();
     return QApplication::palette().color(QPalette::Button);
 }
 
@@ -89,12 +99,34 @@ void TJumperBase::Click() {
         FOnClick(this);
 }
 
+QSize TJumperBase::sizeHint() const {
+    return FSwapPending && FPainted ? size().transposed() : size();
+}
+
 void TJumperBase::paintEvent(QPaintEvent*) {
-    ComposeWorkBitmap();
-    TurnIntoFinalBitmap();
-    ApplyPendingSwap();
+    if (!DrawingReady()) {
+        ComposeWorkBitmap();
+        TurnIntoFinalBitmap();
+    }
+    QueuePendingSwap();
     CopyToScreen();
     FPainted = true;
+}
+
+void TJumperBase::resizeEvent(QResizeEvent* event) {
+    DrawingChanged();
+    QWidget::resizeEvent(event);
+}
+
+// The background follows the parent: a radio panel's colour or the application's button face.
+void TJumperBase::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ParentChange)
+        DrawingChanged();
+    QWidget::changeEvent(event);
+}
+
+bool TJumperBase::DrawingReady() const {
+    return !FFinalBitmap.isNull() && FFinalBitmap.devicePixelRatio() == devicePixelRatioF();
 }
 
 void TJumperBase::ComposeWorkBitmap() {
@@ -109,13 +141,19 @@ void TJumperBase::TurnIntoFinalBitmap() {
 }
 
 // A layout that stores an orientation with its matching size keeps that size: before the first
-// paint a pending swap is dropped. The resize makes the parent paint the control again.
-void TJumperBase::ApplyPendingSwap() {
+// paint a pending swap is dropped. Resizing inside a paint is not allowed here, so the swap
+// follows right after this paint, as the board image's move does; the resize drops the drawing
+// and the control paints again at its new size.
+void TJumperBase::QueuePendingSwap() {
     if (!FSwapPending)
         return;
     FSwapPending = false;
     if (FPainted)
-        resize(height(), width());
+        QMetaObject::invokeMethod(this, &TJumperBase::SwapSize, Qt::QueuedConnection);
+}
+
+void TJumperBase::SwapSize() {
+    resize(height(), width());
 }
 
 void TJumperBase::CopyToScreen() {

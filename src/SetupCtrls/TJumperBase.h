@@ -12,7 +12,8 @@
 using TDescribeEvent = std::function<QString(QObject* Sender)>;
 
 // What the two- and three-pin jumper drawings share: colours, orientation, the off-screen drawing
-// pipeline with its turn and its deferred size swap, and the click rule.
+// pipeline with its turn and its deferred size swap, and the click rule. The finished drawing is
+// kept until something it shows changes; a paint only rebuilds a dropped drawing and copies it.
 class TJumperBase : public QWidget {
     Q_OBJECT
 public:
@@ -22,7 +23,7 @@ public:
     void SetPinColor(const QColor& color) { SetColorField(FPinColor, color); }
     QColor JumperColor() const { return FJumperColor; }
     void SetJumperColor(const QColor& color) { SetColorField(FJumperColor, color); }
-    // A change to the other axis swaps the control's width and height at the next paint.
+    // A change to the other axis swaps the control's width and height right after the next paint.
     TOrientationType Orientation() const { return FOrientation; }
     void SetOrientation(TOrientationType orientation);
     platform::TBorderStyle BorderStyle() const { return FBorderStyle; }
@@ -50,6 +51,8 @@ public:
     // The drawing as the screen shows it, composed for another device (a printer, a document)
     // at ratio device pixels per pixel of the control and on the given background.
     QImage Drawing(qreal ratio, const QColor& background) const;
+    // The size the drawing settles at: the control's, turned when a swap is due.
+    QSize sizeHint() const override;
 
     bool SwapPending() const { return FSwapPending; }
     bool Painted() const { return FPainted; }
@@ -64,10 +67,14 @@ protected:
     // A completed left click. Subclasses move their state first, then call this to fire OnClick.
     virtual void Click();
     TJumperColors Colors() const;
-    // The shunt moved: repaint and tell assistive technology.
+    // The shunt moved: redraw and tell assistive technology.
     void ShuntMoved();
+    // Something the drawing shows changed: drops the finished drawing and repaints.
+    void DrawingChanged();
 
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -77,9 +84,12 @@ protected:
 
 private:
     void SetColorField(QColor& field, const QColor& value);
+    // The finished drawing exists and was made for the screen the control is on.
+    bool DrawingReady() const;
     void ComposeWorkBitmap();
     void TurnIntoFinalBitmap();
-    void ApplyPendingSwap();
+    void QueuePendingSwap();
+    void SwapSize();
     void CopyToScreen();
     // The finished drawing with the focus mark around it while the control has the focus.
     QImage WithFocusMark() const;

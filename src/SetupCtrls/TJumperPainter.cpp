@@ -2,6 +2,7 @@
 
 #include "platform/Canvas.h"
 
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 
@@ -22,6 +23,21 @@ QColor OutlineColor(const TJumperColors& colors, const QColor& fill) {
 
 void DrawPin(Canvas& canvas, int cx, int cy, int r) {
     canvas.Ellipse(cx - r, cy - r, cx + r, cy + r);
+}
+
+// How far the upright drawing turns, in degrees clockwise as the screen shows it.
+qreal TurnDegrees(TOrientationType orientation) {
+    switch (orientation) {
+    case otDown:
+        return 180;
+    case otLeft:
+        return -90;
+    case otRight:
+        return 90;
+    case otUp:
+        break;
+    }
+    return 0;
 }
 
 } // namespace
@@ -48,34 +64,9 @@ void TJumperPainter::ComposeUpright(QImage& work, QSize size, const QColor& back
 }
 
 void TJumperPainter::Turn(const QImage& work, TOrientationType orientation, QImage& turned) {
-    const int w = work.width();
-    const int h = work.height();
-    if (orientation == otUp) {
-        turned = work.copy();
-        return;
-    }
-    const QSize size = Sideways(orientation) ? QSize(h, w) : QSize(w, h);
-    if (turned.size() != size || turned.format() != QImage::Format_RGB32)
-        turned = QImage(size, QImage::Format_RGB32);
+    // Rotations by whole quarter turns map pixels onto pixels: QImage turns them exactly.
+    turned = work.transformed(QTransform().rotate(TurnDegrees(orientation)));
     turned.setDevicePixelRatio(work.devicePixelRatio());
-    for (int i = 0; i < w; ++i) {
-        for (int j = 0; j < h; ++j) {
-            const QRgb pixel = work.pixel(i, j);
-            switch (orientation) {
-            case otDown:
-                turned.setPixel(w - 1 - i, h - 1 - j, pixel);
-                break;
-            case otLeft:
-                turned.setPixel(j, w - 1 - i, pixel);
-                break;
-            case otRight:
-                turned.setPixel(h - 1 - j, i, pixel);
-                break;
-            case otUp:
-                break;
-            }
-        }
-    }
 }
 
 QImage TJumperPainter::Render(TOrientationType orientation, QSize controlSize,

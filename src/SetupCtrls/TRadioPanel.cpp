@@ -12,7 +12,7 @@ TRadioPanel::TRadioPanel(QWidget* parent) : QFrame(parent) {
     setFrameShape(QFrame::NoFrame); // BevelOuter bvNone
     setAutoFillBackground(true);
     SetColor(QApplication::palette().color(QPalette::Button)); // button face
-    resize(194, 100);
+    resize(kNewSize);
     setFocusPolicy(Qt::NoFocus);
     setVisible(false);
     connect(qApp, &QApplication::focusChanged, this, &TRadioPanel::FocusChanged);

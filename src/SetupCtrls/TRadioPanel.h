@@ -13,7 +13,14 @@ class TTwoJumper;
 class TRadioPanel : public QFrame {
     Q_OBJECT
 public:
+    // A new panel's size and memo height; the layout gives its own where they differ.
+    static constexpr QSize kNewSize{194, 100};
+    static constexpr int kDefaultMemoHeight = 58;
+
     explicit TRadioPanel(QWidget* parent = nullptr);
+
+    // The panel is exactly as large as the layout made it: its controls sit at fixed places.
+    QSize sizeHint() const override { return size(); }
 
     bool RadioEnabled() const { return FRadioEnabled; }
     void SetRadioEnabled(bool value) { FRadioEnabled = value; }
@@ -60,7 +67,7 @@ private:
     bool FRadioEnabled = false;
     TNotifyEvent FOnRadioChange;
     QStringList FLines;
-    int FMemoHeight = 58;
+    int FMemoHeight = kDefaultMemoHeight;
     TNotifyEvent FOnActivate;
     TNotifyEvent FOnDeactivate;
     TNotifyEvent FOnEnter;

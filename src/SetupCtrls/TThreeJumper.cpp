@@ -1,6 +1,14 @@
 #include "SetupCtrls/TThreeJumper.h"
 
-TThreeJumper::TThreeJumper(QWidget* parent) : TJumperBase(parent, QSize(43, 18)) {}
+namespace {
+
+// A new drawing's size, upright: three pins in a row, as high as the two-pin drawing. A layout
+// gives its own size where it differs.
+constexpr QSize kNewSize(43, 18);
+
+} // namespace
+
+TThreeJumper::TThreeJumper(QWidget* parent) : TJumperBase(parent, kNewSize) {}
 
 void TThreeJumper::SetJumperState(TJumperState state) {
     if (state == FJumperState || (state == jsOpen && !FAllowOpen))

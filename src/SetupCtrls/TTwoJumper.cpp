@@ -3,7 +3,14 @@
 #include "SetupCtrls/TRadioPanel.h"
 #include "platform/ClassName.h"
 
-TTwoJumper::TTwoJumper(QWidget* parent) : TJumperBase(parent, QSize(34, 18)) {}
+namespace {
+
+// A new drawing's size, upright: two pins in a row. A layout gives its own size where it differs.
+constexpr QSize kNewSize(34, 18);
+
+} // namespace
+
+TTwoJumper::TTwoJumper(QWidget* parent) : TJumperBase(parent, kNewSize) {}
 
 void TTwoJumper::SetClosed(bool closed) {
     if (closed == FClosed)

@@ -84,29 +84,21 @@ int Canvas::PenWidth() const {
 }
 
 void Canvas::Rectangle(int left, int top, int right, int bottom) {
-    if (right <= left || bottom <= top)
-        return;
-    left = Device(left);
-    top = Device(top);
-    right = Device(right);
-    bottom = Device(bottom);
-    PaintShape(FImage, FPen, PenWidth(), FBrush, left, top, right, Insets(bottom - top, 0));
+    DrawShape(left, top, right, bottom, [](int, int height) { return Insets(height, 0); });
 }
 
 void Canvas::RoundRect(int left, int top, int right, int bottom, int cornerWidth,
                        int cornerHeight) {
-    if (right <= left || bottom <= top)
-        return;
-    left = Device(left);
-    top = Device(top);
-    right = Device(right);
-    bottom = Device(bottom);
-    PaintShape(
-        FImage, FPen, PenWidth(), FBrush, left, top, right,
-        RoundRectInsets(right - left, bottom - top, Device(cornerWidth), Device(cornerHeight)));
+    DrawShape(left, top, right, bottom, [&](int width, int height) {
+        return RoundRectInsets(width, height, Device(cornerWidth), Device(cornerHeight));
+    });
 }
 
 void Canvas::Ellipse(int left, int top, int right, int bottom) {
+    DrawShape(left, top, right, bottom, EllipseInsets);
+}
+
+void Canvas::DrawShape(int left, int top, int right, int bottom, const ShapeRows& rows) {
     if (right <= left || bottom <= top)
         return;
     left = Device(left);
@@ -114,7 +106,7 @@ void Canvas::Ellipse(int left, int top, int right, int bottom) {
     right = Device(right);
     bottom = Device(bottom);
     PaintShape(FImage, FPen, PenWidth(), FBrush, left, top, right,
-               EllipseInsets(right - left, bottom - top));
+               rows(right - left, bottom - top));
 }
 
 } // namespace platform

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include <functional>
+#include <vector>
 
 class QImage;
 
@@ -45,6 +47,12 @@ public:
     void Ellipse(int left, int top, int right, int bottom);
 
 private:
+    // The insets of a shape's rows, left and right alike, for a box of the given device size.
+    using ShapeRows = std::function<std::vector<int>(int width, int height)>;
+
+    // Draws the shape given by its logical box and its rows; an empty or inverted box draws
+    // nothing.
+    void DrawShape(int left, int top, int right, int bottom, const ShapeRows& rows);
     int Device(int logical) const;
     int PenWidth() const;
 

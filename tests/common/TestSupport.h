@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/EnumNames.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>

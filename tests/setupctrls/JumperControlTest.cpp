@@ -141,6 +141,89 @@ TEST_F(JumperControlTest, BackgroundIsTheRadioPanelsColourOnlyOnAnExactRadioPane
     EXPECT_EQ(Grab(new TTwoJumper(derived)).pixel(0, 0), ButtonFace().rgb());
 }
 
+// A change the drawing shows, made after the first paint; the next paint must show it.
+struct RedrawCase {
+    const char* name;
+    std::function<void(TTwoJumper&, TRadioPanel&, QWidget& elsewhere)> change;
+    QSize size;
+    QColor background;
+    QColor pin;
+};
+
+void PrintTo(const RedrawCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class JumperRedrawTest : public JumperFixture, public ::testing::WithParamInterface<RedrawCase> {};
+
+TEST_P(JumperRedrawTest, TheNextPaintShowsTheChangedDrawing) {
+    const RedrawCase& c = GetParam();
+    auto* panel = new TRadioPanel(FHost);
+    panel->SetColor(QColor(20, 160, 40));
+    auto* jumper = new TTwoJumper(panel);
+    // A plain parent of the panel's colour: only the parent's class tells the backgrounds apart.
+    auto* elsewhere = new QWidget(FHost);
+    QPalette colors = elsewhere->palette();
+    colors.setColor(QPalette::Window, panel->Color());
+    elsewhere->setPalette(colors);
+    // The focus stays off the jumper, whose focus mark is no part of the drawing.
+    elsewhere->setFocusPolicy(Qt::StrongFocus);
+    elsewhere->setFocus();
+    panel->show();
+    ShowHost();
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return jumper->Painted(); }));
+    const QImage before = Grab(jumper);
+    c.change(*jumper, *panel, *elsewhere);
+    const QImage expected = TJumperPainter::Render(
+        otUp, c.size, c.background, [&](platform::Canvas& canvas, int w, int h) {
+            TJumperPainter::TwoPinBody(canvas, w, h,
+                                       {c.background, QColor::fromRgb(kGray), c.pin,
+                                        QColor::fromRgb(kMaroon), platform::bsSingle},
+                                       false);
+        });
+    ASSERT_NE(before, expected);
+    EXPECT_EQ(Grab(jumper), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, JumperRedrawTest,
+    ::testing::Values(RedrawCase{"PanelColour",
+                                 [](auto&, auto& panel, auto&) { panel.SetColor(Qt::blue); },
+                                 {34, 18},
+                                 Qt::blue,
+                                 QColor::fromRgb(kYellow)},
+                      RedrawCase{"MovedOffThePanel",
+                                 [](auto& jumper, auto&, auto& elsewhere) {
+                                     jumper.setParent(&elsewhere);
+                                     jumper.show();
+                                 },
+                                 {34, 18},
+                                 ButtonFace(),
+                                 QColor::fromRgb(kYellow)},
+                      RedrawCase{"Resized",
+                                 [](auto& jumper, auto&, auto&) { jumper.resize(50, 12); },
+                                 {50, 12},
+                                 QColor(20, 160, 40),
+                                 QColor::fromRgb(kYellow)},
+                      RedrawCase{"PinColour",
+                                 [](auto& jumper, auto&, auto&) { jumper.SetPinColor(Qt::white); },
+                                 {34, 18},
+                                 QColor(20, 160, 40),
+                                 Qt::white}),
+    [](const ::testing::TestParamInfo<RedrawCase>& info) { return info.param.name; });
+
+TEST_F(JumperControlTest, APaintWithNothingChangedReusesTheDrawing) {
+    auto* jumper = ShownJumper<TTwoJumper>();
+    Grab(jumper);
+    const qint64 drawing = jumper->FinalBitmap().cacheKey();
+    jumper->setFocus(Qt::TabFocusReason);
+    Grab(jumper);
+    EXPECT_EQ(jumper->FinalBitmap().cacheKey(), drawing) << "the focus mark is no part of it";
+    jumper->SetClosed(true);
+    Grab(jumper);
+    EXPECT_NE(jumper->FinalBitmap().cacheKey(), drawing);
+}
+
 struct WriteCase {
     const char* name;
     bool threePin;
@@ -392,6 +475,18 @@ TEST_P(OrientationSwapTest, AxisChangeSwapsTheSizeAtTheNextPaint) {
     EXPECT_EQ(Grab(jumper).size(), upright.transposed());
 }
 
+TEST_P(OrientationSwapTest, TheSizeSwapsRightAfterThePaintNotDuringIt) {
+    TJumperBase* jumper = ShownJumper();
+    const QSize upright = jumper->size();
+    jumper->SetOrientation(otLeft);
+    EXPECT_EQ(jumper->sizeHint(), upright.transposed()) << "the size the drawing settles at";
+    Grab(jumper);
+    EXPECT_FALSE(jumper->SwapPending());
+    EXPECT_EQ(jumper->size(), upright) << "the paint itself resizes nothing";
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return jumper->size() == upright.transposed(); }));
+    EXPECT_EQ(jumper->sizeHint(), upright.transposed());
+}
+
 TEST_P(OrientationSwapTest, HalfTurnKeepsTheSize) {
     TJumperBase* jumper = ShownJumper();
     const QSize upright = jumper->size();
@@ -434,6 +529,7 @@ TEST_F(JumperControlTest, SidewaysOrientationBeforeTheFirstPaintKeepsTheStoredSi
     TTwoJumper jumper;
     jumper.SetOrientation(otLeft);
     EXPECT_TRUE(jumper.SwapPending());
+    EXPECT_EQ(jumper.sizeHint(), QSize(34, 18)) << "the first paint drops the swap";
     const QImage image = Grab(&jumper);
     EXPECT_EQ(jumper.size(), QSize(34, 18));
     EXPECT_FALSE(jumper.SwapPending());

@@ -214,6 +214,12 @@ INSTANTIATE_TEST_SUITE_P(
                 {{10, 4, 4, 4}, {23, 4, 4, 4}, {36, 4, 4, 4}}}),
     [](const ::testing::TestParamInfo<PinCase>& info) { return info.param.name; });
 
+TEST(JumperTypes, TestFailuresNameTheValues) {
+    EXPECT_EQ(::testing::PrintToString(otLeft), "otLeft");
+    EXPECT_EQ(::testing::PrintToString(jsRight), "jsRight");
+    EXPECT_EQ(::testing::PrintToString(static_cast<TOrientationType>(9)), "9");
+}
+
 TEST(JumperTurn, SidewaysDrawingsComposeTheTransposedUprightDrawing) {
     EXPECT_EQ(TJumperPainter::WorkSize(otUp, {34, 18}), QSize(34, 18));
     EXPECT_EQ(TJumperPainter::WorkSize(otDown, {34, 18}), QSize(34, 18));

@@ -145,8 +145,10 @@ TEST_P(JumperKeys, ActAsAClickOnTheFocusedDrawing) {
     EXPECT_TRUE(jumper->Closed());
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(closedAtClick) << "OnClick fires after the state has moved, as for a click";
-    EXPECT_NE(jumper->grab().toImage().convertToFormat(QImage::Format_RGB32),
-              jumper->FinalBitmap().convertToFormat(QImage::Format_RGB32))
+    // The paint comes first: it rebuilds the drawing that the moved shunt dropped.
+    const QImage shown = jumper->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(jumper->FinalBitmap().isNull());
+    EXPECT_NE(shown, jumper->FinalBitmap().convertToFormat(QImage::Format_RGB32))
         << "the focused drawing shows no focus mark";
 }
 

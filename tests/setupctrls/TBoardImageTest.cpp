@@ -184,7 +184,7 @@ TEST(BoardImage, AutoSizeAlignedToTheTopTakesOnlyTheHeight) {
     TBoardImage board;
     board.SetAutoSize(false);
     board.setGeometry(0, 0, 200, 100);
-    board.SetAlign(alTop);
+    board.SetAlign(TBoardImage::alTop);
     board.Picture()->SetImage(Solid(640, 480));
     board.SetAutoSize(true);
     EXPECT_EQ(board.size(), QSize(200, 480));
@@ -192,6 +192,18 @@ TEST(BoardImage, AutoSizeAlignedToTheTopTakesOnlyTheHeight) {
     EXPECT_TRUE(board.CanAutoSize(width, height));
     EXPECT_EQ(width, 1);
     EXPECT_EQ(height, 480);
+}
+
+TEST(BoardImage, HintsThePictureSizeWhileAutoSizingAndItsLaidOutSizeOtherwise) {
+    TBoardImage board;
+    board.Picture()->SetImage(Solid(640, 480));
+    board.setGeometry(0, 0, 300, 200);
+    EXPECT_EQ(board.sizeHint(), QSize(640, 480));
+    board.SetAutoSize(false);
+    EXPECT_EQ(board.sizeHint(), QSize(300, 200));
+    EXPECT_EQ(board.size(), QSize(300, 200)) << "the hint moves nothing";
+    // Test failures name the alignment.
+    EXPECT_EQ(::testing::PrintToString(TBoardImage::alClient), "alClient");
 }
 
 TEST(BoardImage, AnEmptyPictureDrawsNothingAndKeepsTheSize) {
