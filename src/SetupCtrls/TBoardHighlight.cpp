@@ -33,6 +33,10 @@ constexpr int kMinimumHeight = 122;
 // A popup without a panel opens this far below the circle's parent.
 constexpr int kBelowParent = 38;
 
+// The focus mark: a line this wide along the circle's edge, drawn on pixel centres.
+constexpr qreal kMarkWidth = 1;
+constexpr qreal kMarkInset = kMarkWidth / 2;
+
 struct HighlightLook {
     TColor color;
     float rest;
@@ -185,12 +189,12 @@ QImage TBoardHighlight::MarkedImage() const {
     QImage marked = CurrentImage().copy();
     {
         QPainter painter(&marked);
-        const QRectF edge =
-            QRectF(QPointF(0, 0), marked.deviceIndependentSize()).adjusted(0.5, 0.5, -0.5, -0.5);
+        const QRectF edge = QRectF(QPointF(0, 0), marked.deviceIndependentSize())
+                                .adjusted(kMarkInset, kMarkInset, -kMarkInset, -kMarkInset);
         // Black dots on white show on any part of the photograph.
-        painter.setPen(QPen(Qt::white, 1));
+        painter.setPen(QPen(Qt::white, kMarkWidth));
         painter.drawRect(edge);
-        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.setPen(QPen(Qt::black, kMarkWidth, Qt::DotLine));
         painter.drawRect(edge);
     }
     return marked;

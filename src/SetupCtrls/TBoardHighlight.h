@@ -163,7 +163,7 @@ private:
     bool FNavigating = false;
 };
 
-// The kinds, as the layout and the tests name them.
+// The kinds by their short names, as code outside the class names them.
 using THighlightType = TBoardHighlight::THighlightType;
 inline constexpr THighlightType htOptions = TBoardHighlight::htOptions;
 inline constexpr THighlightType htSettings = TBoardHighlight::htSettings;
