@@ -9,38 +9,33 @@
 #include "platform/ClassName.h"
 #include "platform/ComponentNames.h"
 #include "platform/DisplayPlatform.h"
-#include "platform/MenuItems.h"
 #include "platform/PtInRect.h"
 
 #include <QAccessible>
-#include <QAction>
 #include <QApplication>
 #include <QCursor>
 #include <QKeyEvent>
-#include <QMenu>
-#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace {
 
-const char* const kHighlightClass = "TBoardHighlight";
-const char* const kBoardImageClass = "TBoardImage";
-// Menu entries are plain QActions, so that class name stands for the menu item class.
-const char* const kMenuItemClass = "QAction";
-
+// A new circle is this wide and high.
 constexpr int kDefaultSize = 65;
 
-// Popup sizes: the panel is followed by a 1-pixel gap, the memo, a 6-pixel gap, the
-// buttons (25) and the status bar (19).
+// Popup client sizes: the memo under a panel that names no height of its own, and the
+// popup without a panel; no popup is smaller than the smallest.
 constexpr int kDefaultMemoHeight = 58;
-constexpr int kBelowPanel = 51;
 constexpr int kBareWidth = 194;
 constexpr int kBareHeight = 141;
 constexpr int kMinimumWidth = 194;
 constexpr int kMinimumHeight = 122;
 // A popup without a panel opens this far below the circle's parent.
 constexpr int kBelowParent = 38;
+
+// The focus mark: a line this wide along the circle's edge, drawn on pixel centres.
+constexpr qreal kMarkWidth = 1;
+constexpr qreal kMarkInset = kMarkWidth / 2;
 
 struct HighlightLook {
     TColor color;
@@ -61,24 +56,6 @@ HighlightLook LookOf(THighlightType kind) {
     return {0x00FFFF, 0.5f, 1.0f, 0.75f}; // yellow
 }
 
-struct KindMenu {
-    QString stem;
-    // The new top-level menu goes before the first of these.
-    QStringList before;
-};
-
-KindMenu KindMenuOf(THighlightType kind) {
-    switch (kind) {
-    case htOptions:
-        return {"Options", {"&Help"}};
-    case htCalibration:
-        return {"Calibration", {"&Options", "&Help"}};
-    case htSettings:
-        break;
-    }
-    return {"Settings", {"&Calibration", "&Options", "&Help"}};
-}
-
 // Every window may carry a Tag; a window without one has Tag 0.
 int TagOf(const QWidget* window) {
     const QVariant tag = window->property("Tag");
@@ -96,11 +73,13 @@ TBoardHighlight::TBoardHighlight(QWidget* parent) : QWidget(parent) {
 }
 
 TBoardHighlight::~TBoardHighlight() {
-    // The popup goes first, while this circle is still whole; it reports nothing on its way.
-    if (FPopup) {
-        FPopup->Detach();
-        delete FPopup.data();
-    }
+    // The popup goes first, while this circle is still whole. A popup on its way out emits
+    // nothing and runs no handler: its own part is gone before the window is taken down.
+    delete FPopup.data();
+}
+
+QSize TBoardHighlight::sizeHint() const {
+    return {kDefaultSize, kDefaultSize};
 }
 
 void TBoardHighlight::SetHighlightType(THighlightType value) {
@@ -133,12 +112,11 @@ void TBoardHighlight::SetRadioPanel(TRadioPanel* panel) {
         return;
     }
     if (const QWidget* parent = parentWidget()) {
-        for (const QObject* child : parent->children()) {
-            if (child == this || !platform::IsClass(child, kHighlightClass))
-                continue;
-            const auto* sibling = static_cast<const TBoardHighlight*>(child);
+        for (QObject* child : parent->children()) {
+            const auto* sibling = platform::ExactClass<TBoardHighlight>(child);
             // A linked circle may share the panel, any other circle may not.
-            if (sibling->RadioPanel() == panel && !IsLinkedTo(sibling))
+            if (sibling != nullptr && sibling != this && sibling->RadioPanel() == panel &&
+                !IsLinkedTo(child))
                 return;
         }
     }
@@ -169,27 +147,15 @@ QString TBoardHighlight::MakeIdentifier(QString text) {
     return text;
 }
 
-QString TBoardHighlight::MenuCaption(THighlightType kind) {
-    switch (kind) {
-    case htOptions:
-        return "&Options";
-    case htCalibration:
-        return "&Calibration";
-    case htSettings:
-        break;
-    }
-    return "&Settings";
+TBoardImage* TBoardHighlight::Board() const {
+    return platform::ExactClass<TBoardImage>(parentWidget());
 }
 
-bool TBoardHighlight::OnBoardImage() const {
-    return platform::IsClass(parentWidget(), kBoardImageClass);
-}
-
-bool TBoardHighlight::IsLinkedTo(const QObject* other) const {
-    if (!platform::IsClass(other, kHighlightClass))
-        return false;
-    const auto* circle = static_cast<const TBoardHighlight*>(other);
-    return circle->FTitle == FTitle && circle->FHighlightType == FHighlightType;
+TBoardHighlight* TBoardHighlight::LinkedCircle(QObject* other) const {
+    auto* circle = platform::ExactClass<TBoardHighlight>(other);
+    return circle != nullptr && circle->FTitle == FTitle && circle->FHighlightType == FHighlightType
+               ? circle
+               : nullptr;
 }
 
 QList<QPointer<TBoardHighlight>> TBoardHighlight::LinkedCircles() const {
@@ -197,8 +163,8 @@ QList<QPointer<TBoardHighlight>> TBoardHighlight::LinkedCircles() const {
     QList<QPointer<TBoardHighlight>> linked;
     if (const QWidget* parent = parentWidget())
         for (QObject* child : parent->children())
-            if (IsLinkedTo(child))
-                linked.append(static_cast<TBoardHighlight*>(child));
+            if (TBoardHighlight* circle = LinkedCircle(child))
+                linked.append(circle);
     return linked;
 }
 
@@ -214,7 +180,7 @@ bool TBoardHighlight::FocusMarkShown() const {
     if (!hasFocus())
         return false;
     // On a board image the mark waits until the user works with the keyboard.
-    if (const auto* board = platform::ExactClass<TBoardImage>(parentWidget()))
+    if (const TBoardImage* board = Board())
         return board->KeyboardCues()->Shown();
     return true;
 }
@@ -223,34 +189,29 @@ QImage TBoardHighlight::MarkedImage() const {
     QImage marked = CurrentImage().copy();
     {
         QPainter painter(&marked);
-        const QRectF edge =
-            QRectF(QPointF(0, 0), marked.deviceIndependentSize()).adjusted(0.5, 0.5, -0.5, -0.5);
+        const QRectF edge = QRectF(QPointF(0, 0), marked.deviceIndependentSize())
+                                .adjusted(kMarkInset, kMarkInset, -kMarkInset, -kMarkInset);
         // Black dots on white show on any part of the photograph.
-        painter.setPen(QPen(Qt::white, 1));
+        painter.setPen(QPen(Qt::white, kMarkWidth));
         painter.drawRect(edge);
-        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.setPen(QPen(Qt::black, kMarkWidth, Qt::DotLine));
         painter.drawRect(edge);
     }
     return marked;
 }
 
 void TBoardHighlight::paintEvent(QPaintEvent*) {
-    if (!FImagesBuilt) {
-        FImagesBuilt = true;
-        FirstPaintSetup();
+    if (!FPainted) {
+        FPainted = true;
+        // The images are a cache of what lay under the circle when it first painted: this
+        // paint shows them, and they are kept as built.
+        BuildImages();
+        // Joining the menu is no work for a paint: it follows right after, in the order in
+        // which the circles painted.
+        QMetaObject::invokeMethod(this, &TBoardHighlight::FirstPaintSetup, Qt::QueuedConnection);
     }
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), FocusMarkShown() ? MarkedImage() : CurrentImage());
-}
-
-void TBoardHighlight::FirstPaintSetup() {
-    BuildImages();
-    if (OnBoardImage()) {
-        FMainMenu = static_cast<TBoardImage*>(parentWidget())->Menu();
-        RegisterMenuItem();
-    } else {
-        FMainMenu = nullptr;
-    }
 }
 
 QImage TBoardHighlight::Background() const {
@@ -440,9 +401,9 @@ void TBoardHighlight::UpdatePopupActive(bool active, bool linked) {
     const QObject* parent = parentWidget();
     qsizetype index = 0;
     for (qsizetype remaining = parent->children().size(); remaining > 0; --remaining) {
-        QObject* child = parent->children().value(index);
-        if (child != this && IsLinkedTo(child))
-            static_cast<TBoardHighlight*>(child)->UpdatePopupActive(active, false);
+        TBoardHighlight* circle = LinkedCircle(parent->children().value(index));
+        if (circle != nullptr && circle != this)
+            circle->UpdatePopupActive(active, false);
         else
             ++index;
     }
@@ -483,6 +444,7 @@ void TBoardHighlight::ShowPopup() {
 
     auto* popup = new TPopupForm(this);
     FPopup = popup;
+    ConnectPopup(popup);
     FPinned = false;
 
     TRadioPanel* panel = FRadioPanel;
@@ -494,7 +456,7 @@ void TBoardHighlight::ShowPopup() {
         popup->SetOnActivate(panel->OnActivate());
         popup->SetOnDeactivate(panel->OnDeactivate());
         panelPlace = panel->pos();
-        popup->resize(panel->width(), panel->height() + memoHeight + kBelowPanel);
+        popup->resize(panel->width(), panel->height() + memoHeight + TPopupForm::kBelowPanel);
         // A new parent hides a widget, so the panel is shown once it has moved in.
         panel->setParent(popup);
         panel->move(0, 0);
@@ -517,8 +479,7 @@ void TBoardHighlight::ShowPopup() {
     // first paint; the layout's coordinates serve directly as screen coordinates.
     const QWidget* parent = parentWidget();
     QPoint place;
-    if (panel != nullptr && OnBoardImage()) {
-        const auto* board = static_cast<const TBoardImage*>(parent);
+    if (const TBoardImage* board = Board(); panel != nullptr && board != nullptr) {
         place = QPoint(board->x() - (board->InitialLeft() - panelPlace.x()),
                        board->y() - (board->InitialTop() - panelPlace.y()));
     } else if (parent != nullptr && panel != nullptr) {
@@ -527,12 +488,19 @@ void TBoardHighlight::ShowPopup() {
         place = QPoint(parent->x(), parent->y() + parent->height() + kBelowParent);
     }
     popup->move(place);
-    popup->SetOnClose([this](QObject* sender) { PopupClose(sender); });
     popup->CreateControls(memoHeight, panel != nullptr ? panel->Lines() : QStringList());
     popup->KeepOnScreen();
     popup->Show();
     // Focusing the option's list enters the panel, which runs its enter handler.
     popup->FocusFirstControl();
+}
+
+void TBoardHighlight::ConnectPopup(TPopupForm* popup) {
+    popup->SetOnClose([this](QObject* sender) { PopupClose(sender); });
+    connect(popup, &TPopupForm::PreviousRequested, this, &TBoardHighlight::PreviousClick);
+    connect(popup, &TPopupForm::NextRequested, this, &TBoardHighlight::NextClick);
+    connect(popup, &TPopupForm::DoneRequested, this, &TBoardHighlight::DoneClick);
+    connect(popup, &TPopupForm::ActiveChanged, this, &TBoardHighlight::SetPopupActive);
 }
 
 void TBoardHighlight::PopupClose(QObject*) {
@@ -560,127 +528,4 @@ void TBoardHighlight::TakeBackFocus() {
 void TBoardHighlight::DoneClick(QObject*) {
     if (FPopup)
         FPopup->Close();
-}
-
-QList<QMenu*> TBoardHighlight::KindMenus() const {
-    QList<QMenu*> menus;
-    if (!FMainMenu)
-        return menus;
-    const QString caption = MenuCaption(FHighlightType);
-    for (const QAction* item : FMainMenu->actions())
-        if (item->text() == caption && item->menu() != nullptr)
-            menus.append(item->menu());
-    return menus;
-}
-
-QAction* TBoardHighlight::CreateEntry(QObject* owner) {
-    auto* entry = new QAction(FTitle, owner);
-    entry->setObjectName(platform::UniqueName(owner, FIdentName));
-    entry->setCheckable(true);
-    platform::SetMenuItemOnClick(entry, [circle = QPointer<TBoardHighlight>(this)](QObject* s) {
-        if (circle)
-            circle->MenuItemClick(s);
-    });
-    return entry;
-}
-
-void TBoardHighlight::RegisterMenuItem() {
-    if (!FMainMenu)
-        return;
-    // Top-level menus and entries belong to the main menu's owner, the main window.
-    QWidget* owner =
-        FMainMenu->parentWidget() != nullptr ? FMainMenu->parentWidget() : FMainMenu.data();
-    const QString caption = MenuCaption(FHighlightType);
-    for (const QAction* item : FMainMenu->actions()) {
-        if (item->text() != caption)
-            continue;
-        QMenu* menu = item->menu();
-        if (menu == nullptr)
-            return;
-        const QList<QAction*> entries = menu->actions();
-        const bool listed = std::any_of(entries.begin(), entries.end(), [&](const QAction* entry) {
-            return entry->text() == FTitle;
-        });
-        if (!listed && !FTitle.isEmpty())
-            menu->addAction(CreateEntry(owner));
-        return;
-    }
-
-    const KindMenu kind = KindMenuOf(FHighlightType);
-    auto* menu = new QMenu(caption, owner);
-    menu->setObjectName(platform::UniqueName(owner, kind.stem));
-    QAction* before = nullptr;
-    for (QAction* item : FMainMenu->actions()) {
-        if (kind.before.contains(item->text())) {
-            before = item;
-            break;
-        }
-    }
-    if (before != nullptr)
-        FMainMenu->insertMenu(before, menu);
-    else
-        FMainMenu->addMenu(menu);
-    if (!FTitle.isEmpty())
-        menu->addAction(CreateEntry(owner));
-}
-
-void TBoardHighlight::SetEntryChecked(bool value) {
-    for (QMenu* menu : KindMenus()) {
-        for (QAction* entry : menu->actions()) {
-            if (entry->text() == FTitle) {
-                entry->setChecked(value);
-                return;
-            }
-        }
-    }
-}
-
-void TBoardHighlight::MenuItemClick(QObject* Sender) {
-    if (platform::IsClass(Sender, kMenuItemClass) && static_cast<QAction*>(Sender)->isChecked()) {
-        // The entry is checked, so the popup is pinned: choosing it closes the popup.
-        if (FPopup) {
-            FPopup->Close();
-            return;
-        }
-        if (!OnBoardImage())
-            return;
-        for (const QPointer<TBoardHighlight>& circle : LinkedCircles())
-            if (circle && circle->Popup() != nullptr)
-                circle->MenuItemClick(Sender);
-        return;
-    }
-    CMMouseEnter(0);
-    PinPopup();
-    CMMouseLeave(0);
-    if (FPopup)
-        FPopup->FocusFirstControl();
-}
-
-void TBoardHighlight::NextClick(QObject*) {
-    Navigate(+1);
-}
-
-void TBoardHighlight::PreviousClick(QObject*) {
-    Navigate(-1);
-}
-
-void TBoardHighlight::Navigate(int step) {
-    for (QMenu* menu : KindMenus()) {
-        const QList<QAction*> entries = menu->actions();
-        const qsizetype count = entries.size();
-        for (qsizetype j = 0; j < count; ++j) {
-            if (entries[j]->text() != FTitle)
-                continue;
-            QAction* target = entries[(j + step + count) % count];
-            // The popup that opens next takes the focus; this circle does not take it back.
-            if (FPopup) {
-                FNavigating = true;
-                FPopup->Close();
-                FNavigating = false;
-            }
-            // Not a menu item as Sender: the target's circle always opens and pins its popup.
-            platform::CallMenuItemOnClick(target, this);
-            return;
-        }
-    }
 }

@@ -12,9 +12,7 @@
 
 class QAction;
 class QMenu;
-
-// The kind of a highlight circle: its colour and the top-level menu of its entry.
-enum THighlightType : quint8 { htOptions, htSettings, htCalibration };
+class TBoardImage;
 
 // A tinted circle over one spot of the card photograph. Pointing at it lights it and opens
 // its popup window with the option panel; a click keeps the popup open. Circles with the same
@@ -22,8 +20,15 @@ enum THighlightType : quint8 { htOptions, htSettings, htCalibration };
 class TBoardHighlight : public QWidget {
     Q_OBJECT
 public:
+    // The kind of a highlight circle: its colour and the top-level menu of its entry.
+    enum THighlightType : quint8 { htOptions, htSettings, htCalibration };
+    Q_ENUM(THighlightType)
+
     explicit TBoardHighlight(QWidget* parent = nullptr);
     ~TBoardHighlight() override;
+
+    // A new circle's size.
+    QSize sizeHint() const override;
 
     bool CreatePopup() const { return FCreatePopup; }
     void SetCreatePopup(bool value) { FCreatePopup = value; }
@@ -79,6 +84,8 @@ public:
     bool Lit() const { return FLit; }
     bool Pinned() const { return FPinned; }
     bool PopupActive() const { return FPopupActive; }
+    // The first paint's work is done: the images are built and, on a board image, the menu
+    // entry is registered.
     bool ImagesBuilt() const { return FImagesBuilt; }
     // The circle's popup (its own or a linked circle's) is open: the circle is lit while it is.
     bool PopupOpen() const { return FCreatePopup && FLit; }
@@ -104,13 +111,20 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // What follows the first paint: joining the board image's main menu.
     void FirstPaintSetup();
     void BuildImages();
     QImage Background() const;
-    bool OnBoardImage() const;
+    // The parent when it is a board image, else null.
+    TBoardImage* Board() const;
+    bool OnBoardImage() const { return Board() != nullptr; }
     // The circles linked to this one (this one included), in the parent's child order.
     QList<QPointer<TBoardHighlight>> LinkedCircles() const;
-    bool IsLinkedTo(const QObject* other) const;
+    // The object when it is a circle linked to this one (the same title and kind), else null.
+    TBoardHighlight* LinkedCircle(QObject* other) const;
+    bool IsLinkedTo(QObject* other) const { return LinkedCircle(other) != nullptr; }
+    // Connects the popup's requests and activation to this circle's handlers.
+    void ConnectPopup(TPopupForm* popup);
     QList<QMenu*> KindMenus() const;
     QAction* CreateEntry(QObject* owner);
     void Navigate(int step);
@@ -135,6 +149,8 @@ private:
     QString FPopupCaption;
     QString FIdentName;
     QPointer<QMenuBar> FMainMenu;
+    // The first paint has built the images and queued the rest of its work.
+    bool FPainted = false;
     bool FImagesBuilt = false;
     bool FCreatePopup = true;
     bool FPinned = false;
@@ -146,3 +162,9 @@ private:
     // Previous or Next is moving on to another popup, which takes the focus.
     bool FNavigating = false;
 };
+
+// The kinds by their short names, as code outside the class names them.
+using THighlightType = TBoardHighlight::THighlightType;
+inline constexpr THighlightType htOptions = TBoardHighlight::htOptions;
+inline constexpr THighlightType htSettings = TBoardHighlight::htSettings;
+inline constexpr THighlightType htCalibration = TBoardHighlight::htCalibration;

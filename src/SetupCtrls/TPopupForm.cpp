@@ -1,7 +1,6 @@
 #include "SetupCtrls/TPopupForm.h"
 
 #include "SetupCtrls/TAccessibleFactory.h"
-#include "SetupCtrls/TBoardHighlight.h"
 #include "SetupCtrls/TRadioPanel.h"
 #include "platform/DisplayPlatform.h"
 #include "platform/OnScreen.h"
@@ -19,12 +18,15 @@
 namespace {
 
 constexpr int kFrameWatchMs = 50;
-// The bottom rows: buttons 25 high, 44 above the bottom edge, over a 19-pixel status bar.
+// The bottom rows: a row of 58 x 25 buttons right over a 19-pixel status bar, with a margin
+// of 6 between the memo and the buttons and at the sides; the memo starts a pixel below the
+// panel.
 constexpr int kStatusHeight = 19;
-constexpr int kButtonsFromBottom = 44;
 constexpr int kButtonWidth = 58;
 constexpr int kButtonHeight = 25;
+constexpr int kButtonsFromBottom = kStatusHeight + kButtonHeight;
 constexpr int kMargin = 6;
+constexpr int kPanelGap = 1;
 // A tool window's title bar: its caption and a close box, nothing to minimise or maximise, so
 // that the caption has the room. Window managers read these through the Motif hints.
 constexpr Qt::WindowFlags kPopupFlags = Qt::Tool | Qt::WindowStaysOnTopHint |
@@ -33,8 +35,9 @@ constexpr Qt::WindowFlags kPopupFlags = Qt::Tool | Qt::WindowStaysOnTopHint |
 
 } // namespace
 
-TPopupForm::TPopupForm(TBoardHighlight* highlight)
-    : QWidget(highlight, kPopupFlags), FHighlight(highlight) {
+const int TPopupForm::kBelowPanel = kPanelGap + kMargin + kButtonsFromBottom;
+
+TPopupForm::TPopupForm(QWidget* owner) : QWidget(owner, kPopupFlags) {
     TAccessibleFactory::Install();
     FFrameWatch.setInterval(kFrameWatchMs);
     connect(&FFrameWatch, &QTimer::timeout, this, &TPopupForm::WatchFrame);
@@ -125,8 +128,7 @@ bool TPopupForm::event(QEvent* event) {
         CheckFrame();
     if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) {
         const bool active = event->type() == QEvent::WindowActivate;
-        if (FHighlight != nullptr)
-            FHighlight->SetPopupActive(active);
+        emit ActiveChanged(active);
         const TNotifyEvent& handler = active ? FOnActivate : FOnDeactivate;
         if (handler)
             handler(this);
@@ -155,14 +157,6 @@ void TPopupForm::WatchFrame() {
     CMMouseLeave();
 }
 
-void TPopupForm::Detach() {
-    FHighlight = nullptr;
-    FOnClose = nullptr;
-    FOnActivate = nullptr;
-    FOnDeactivate = nullptr;
-    FFrameWatch.stop();
-}
-
 void TPopupForm::CreateControls(int memoHeight, const QStringList& lines) {
     using namespace platform;
     const int cw = width();
@@ -185,18 +179,10 @@ void TPopupForm::CreateControls(int memoHeight, const QStringList& lines) {
         AddButton("DoneButton", "Done",
                   QRect(cw - kButtonWidth - kMargin, buttonTop, kButtonWidth, kButtonHeight),
                   akRight | akBottom);
-    connect(previous, &QPushButton::clicked, this, [this, previous] {
-        if (FHighlight != nullptr)
-            FHighlight->PreviousClick(previous);
-    });
-    connect(next, &QPushButton::clicked, this, [this, next] {
-        if (FHighlight != nullptr)
-            FHighlight->NextClick(next);
-    });
-    connect(done, &QPushButton::clicked, this, [this, done] {
-        if (FHighlight != nullptr)
-            FHighlight->DoneClick(done);
-    });
+    connect(previous, &QPushButton::clicked, this,
+            [this, previous] { emit PreviousRequested(previous); });
+    connect(next, &QPushButton::clicked, this, [this, next] { emit NextRequested(next); });
+    connect(done, &QPushButton::clicked, this, [this, done] { emit DoneRequested(done); });
     // Escape closes the window as Done does.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, done, &QPushButton::click);

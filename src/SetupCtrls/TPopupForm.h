@@ -8,22 +8,25 @@
 
 class QPushButton;
 class QStatusBar;
-class TBoardHighlight;
 
 // The small stay-on-top tool window that a highlight circle shows: it hosts the circle's
 // option panel above a description memo, the Previous, Next and Done buttons and a status bar.
-// Closing it only hides it.
+// Closing it only hides it. The window knows nothing of its owner: it tells of its buttons and
+// its activation through signals, which the owner connects.
 class TPopupForm : public QWidget {
     Q_OBJECT
     // Every window may carry a Tag; a popup's is the ordinal of its circle's kind.
     Q_PROPERTY(int Tag READ Tag WRITE SetTag)
 public:
-    // The popup is a window of its own, yet a child of the circle, which destroys it.
-    explicit TPopupForm(TBoardHighlight* highlight);
+    // Everything that the window adds under its panel besides the memo, in client pixels: a
+    // gap above the memo, the margin under it, the buttons and the status bar.
+    static const int kBelowPanel;
+
+    // The popup is a window of its own, yet a child of its owner, which destroys it.
+    explicit TPopupForm(QWidget* owner);
 
     int Tag() const { return FTag; }
     void SetTag(int tag) { FTag = tag; }
-    TBoardHighlight* Highlight() const { return FHighlight; }
     bool CloseOnLeave() const { return FCloseOnLeave; }
     void SetCloseOnLeave(bool value);
 
@@ -35,10 +38,8 @@ public:
     void SetOnDeactivate(TNotifyEvent handler) { FOnDeactivate = std::move(handler); }
 
     // Builds the status bar, the three buttons and the description memo for the present
-    // client size, in tab order; the buttons run the circle's handlers.
+    // client size, in tab order; the buttons emit the requests below.
     void CreateControls(int memoHeight, const QStringList& lines);
-    // The circle is going away: from now on the window reports nothing to it.
-    void Detach();
 
     // Runs OnClose, then hides the window; a hidden window still runs OnClose.
     void Close();
@@ -58,6 +59,14 @@ public:
 
     QStatusBar* PopupStatus = nullptr;
 
+signals:
+    // A button was clicked (Escape clicks Done); Sender is the button.
+    void PreviousRequested(QObject* Sender);
+    void NextRequested(QObject* Sender);
+    void DoneRequested(QObject* Sender);
+    // The window became the active window, or stopped being it.
+    void ActiveChanged(bool active);
+
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -71,7 +80,6 @@ private:
     QPushButton* AddButton(const char* name, const QString& caption, const QRect& bounds,
                            platform::TAnchors anchors);
 
-    TBoardHighlight* FHighlight;
     bool FCloseOnLeave = false;
     bool FFrameUnknown = false;
     QPoint FPlace;

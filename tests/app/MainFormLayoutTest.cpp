@@ -196,6 +196,8 @@ TEST_F(MainFormTest, MenuHasFileAndHelpWithTheirCommands) {
 TEST_F(MainFormTest, DisplayCardsCommandChangesNothing) {
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    // The circles join the menu right after their first paint; the count is taken after that.
+    QApplication::processEvents();
     const int windows = QApplication::topLevelWidgets().size();
     EXPECT_FALSE(form->Display->isEnabled()) << "an entry that does nothing is unavailable";
     form->Display->trigger();

@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMetaEnum>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -20,6 +21,12 @@
 // Readable failure messages for texts.
 inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
+}
+
+// Circle kinds by their names.
+inline void PrintTo(THighlightType kind, std::ostream* out) {
+    const char* name = QMetaEnum::fromType<THighlightType>().valueToKey(kind);
+    *out << (name != nullptr ? name : "?");
 }
 
 // A small main window on the offscreen screen (800 x 800): a grey board image with circles,

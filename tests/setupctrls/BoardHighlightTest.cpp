@@ -1,5 +1,7 @@
 #include "BoardFixture.h"
 
+#include <QHBoxLayout>
+
 namespace {
 
 struct TitleCase {
@@ -87,6 +89,17 @@ TEST(TBoardHighlight, StartsAsA65PixelYellowSettingsCircleThatCreatesPopups) {
     EXPECT_FALSE(circle.ImagesBuilt());
     EXPECT_EQ(circle.Popup(), nullptr);
     EXPECT_EQ(circle.RadioPanel(), nullptr);
+}
+
+TEST(TBoardHighlight, HintsItsDefaultSizeAndNamesItsKinds) {
+    QWidget row;
+    auto* layout = new QHBoxLayout(&row);
+    auto* circle = new TBoardHighlight;
+    layout->addWidget(circle, 0, Qt::AlignCenter);
+    row.resize(300, 200);
+    row.show();
+    EXPECT_EQ(circle->size(), QSize(65, 65)) << "a layout gives a circle its default size";
+    EXPECT_EQ(::testing::PrintToString(htCalibration), "htCalibration");
 }
 
 class HighlightBoardTest : public BoardFixture {};

@@ -4,9 +4,11 @@ namespace {
 
 class HighlightMenuTest : public BoardFixture {
 protected:
-    // A circle's first paint, without showing the window, so the test sets the order.
+    // A circle's first paint, without showing the window, so the test sets the order; the
+    // menu work that the paint queues follows it.
     static void FirstPaint(TBoardHighlight* circle) {
         circle->grab();
+        QCoreApplication::sendPostedEvents(circle, QEvent::MetaCall);
         ASSERT_TRUE(circle->ImagesBuilt());
     }
 
@@ -50,6 +52,25 @@ TEST_F(HighlightMenuTest, KindMenusStandInOrderBeforeHelp) {
     EXPECT_EQ(TopMenu("&Calibration")->objectName(), "Calibration1");
     EXPECT_EQ(TopMenu("&Settings")->parent(), Form) << "the main window owns it";
     EXPECT_EQ(EntryNames("&Options"), "&Extra=Extra1");
+}
+
+TEST_F(HighlightMenuTest, ThePaintOnlyPaintsAndTheEntryFollowsRightAfter) {
+    Alpha->grab();
+    EXPECT_FALSE(Alpha->RestImage().isNull()) << "the first paint shows the tinted images";
+    EXPECT_EQ(Bar(), "&File &Help") << "the paint itself changed the menu";
+    EXPECT_FALSE(Alpha->ImagesBuilt());
+    Beta->grab();
+    Alpha->grab(); // a second paint queues nothing more
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Alpha->ImagesBuilt());
+    EXPECT_EQ(EntryNames("&Settings"), "&Alpha=Alpha1 &Beta=Beta1") << "not in paint order";
+
+    // A circle that goes before its queued work drops it.
+    TBoardHighlight* gone = AddCircle("Gone", "&Gone", {200, 40, 20, 20});
+    gone->grab();
+    delete gone;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(EntryNames("&Settings"), "&Alpha=Alpha1 &Beta=Beta1");
 }
 
 TEST_F(HighlightMenuTest, WithoutHelpTheMenuGoesToTheEnd) {

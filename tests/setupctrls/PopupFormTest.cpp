@@ -1,10 +1,48 @@
 #include "BoardFixture.h"
 
+#include <QSignalSpy>
 #include <QStatusBar>
 
 namespace {
 
 class PopupFormTest : public BoardFixture {};
+
+// The popup alone, owned by a plain widget: its buttons and its activation come out as
+// signals, with the button as Sender, whoever listens.
+TEST(TPopupForm, TellsOfItsButtonsAndActivationThroughSignals) {
+    QWidget owner;
+    auto* popup = new TPopupForm(&owner);
+    EXPECT_EQ(popup->parent(), &owner);
+    popup->resize(194, 141);
+    popup->CreateControls(58, {});
+    QSignalSpy previous(popup, &TPopupForm::PreviousRequested);
+    QSignalSpy next(popup, &TPopupForm::NextRequested);
+    QSignalSpy done(popup, &TPopupForm::DoneRequested);
+    QSignalSpy active(popup, &TPopupForm::ActiveChanged);
+    popup->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(popup));
+    ASSERT_FALSE(active.isEmpty());
+    EXPECT_TRUE(active.last().at(0).toBool());
+
+    struct Click {
+        const char* button;
+        QSignalSpy& spy;
+    };
+    for (const Click& c : {Click{"PreviousButton", previous}, Click{"NextButton", next},
+                           Click{"DoneButton", done}}) {
+        auto* button = popup->findChild<QPushButton*>(c.button);
+        QTest::mouseClick(button, Qt::LeftButton);
+        ASSERT_EQ(c.spy.count(), 1) << c.button;
+        EXPECT_EQ(c.spy.first().at(0).value<QObject*>(), button) << c.button;
+    }
+    EXPECT_TRUE(popup->isVisible()) << "a request does not close the window by itself";
+    QTest::keyClick(popup, Qt::Key_Escape);
+    ASSERT_EQ(done.count(), 2) << "Escape asks as Done does";
+    EXPECT_EQ(previous.count() + next.count(), 2);
+
+    popup->hide();
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return !active.last().at(0).toBool(); }));
+}
 
 TEST_F(PopupFormTest, HostsThePanelAboveMemoButtonsAndStatusBar) {
     AlphaPanel->SetFinalAnchors(platform::akLeft | platform::akTop | platform::akRight);
