@@ -1,7 +1,6 @@
 #include "app/TMainForm.h"
 
 #include "app/TJumperSheetOutput.h"
-#include "app/TOptionLayout.h"
 
 #include "SetupCtrls/TBoardHighlight.h"
 #include "SetupCtrls/TBoardImage.h"
@@ -190,22 +189,19 @@ void TMainForm::NameList(QComboBox* box, const QString& option) {
 }
 
 void TMainForm::CreateOptionPanel(QWidget* client, const TOptionLayout& option) {
-    TRadioPanel* panel = AddPanel(client, option.panelName, option.panelBounds, option.text);
-    this->*option.panel = panel;
+    TRadioPanel* panel = AddPanel(client, option);
     panel->SetOnEnter(Bound(option.onEnter));
     TJumperBase* jumper = AddJumper(panel, option);
     jumper->SetOnClick(Bound(option.onClick));
     jumper->setAccessibleName(QString(option.option) + " jumper");
+    // The row outlives every control; the description asks nothing of the form.
     jumper->SetOnDescribe(
         [&option](QObject* sender) { return option.Describe(*static_cast<TJumperBase*>(sender)); });
     for (const TOptionLayout::TPinLabel& label : option.labels) {
-        if (label.member != nullptr)
-            this->*label.member =
-                AddLabel(panel, label.name, label.bounds, label.caption, label.rightJustified);
+        if (label.place.member != nullptr)
+            AddLabel(panel, label);
     }
-    QComboBox* box =
-        AddComboBox(panel, option.boxName, option.boxBounds, {option.items[0], option.items[1]});
-    this->*option.box = box;
+    QComboBox* box = AddComboBox(panel, option);
     NameList(box, option.option);
     BindOnChange(box, option.onChange, option);
     // The drawing follows its list in the Tab order.
@@ -271,25 +267,42 @@ void TMainForm::ResolveReferences() {
     ClockHighlight->SetRadioPanel(ClockPanel);
 }
 
-TRadioPanel* TMainForm::AddPanel(QWidget* client, const char* name, QRect bounds,
-                                 const QString& text) {
-    auto* panel = new TRadioPanel(client);
-    panel->setObjectName(name);
-    panel->setGeometry(S(bounds));
-    panel->SetLines({text});
+template <typename T> T* TMainForm::Place(QWidget* parent, const TOptionLayout::TPlace<T>& place) {
+    auto* object = new T(parent);
+    this->*place.member = object;
+    object->setObjectName(place.name);
+    object->setGeometry(S(place.bounds));
+    return object;
+}
+
+TRadioPanel* TMainForm::AddPanel(QWidget* client, const TOptionLayout& option) {
+    TRadioPanel* panel = Place(client, option.panel);
+    panel->SetLines({option.text});
     // The panel moves into a popup window later; it keeps the layout's font there, so its
     // self-sized labels still fit.
     panel->setFont(font());
     return panel;
 }
 
-QLabel* TMainForm::AddLabel(QWidget* panel, const char* name, QRect bounds, const QString& caption,
-                            bool rightJustified) {
-    auto* label = new QLabel(caption, panel);
-    label->setObjectName(name);
+TJumperBase* TMainForm::AddJumper(TRadioPanel* panel, const TOptionLayout& option) {
+    TJumperBase* jumper = nullptr;
+    if (option.threePins.member != nullptr)
+        jumper = Place(panel, option.threePins);
+    else
+        jumper = Place(panel, option.twoPins);
+    // It starts on the first choice's place, as its list's first item will say.
+    option.Draw(*jumper, 0);
+    return jumper;
+}
+
+QLabel* TMainForm::AddLabel(QWidget* panel, const TOptionLayout::TPinLabel& pinLabel) {
+    const QRect bounds = pinLabel.place.bounds;
+    auto* label = new QLabel(pinLabel.caption, panel);
+    this->*pinLabel.place.member = label;
+    label->setObjectName(pinLabel.place.name);
     label->move(S(bounds.x()), S(bounds.y()));
     label->adjustSize(); // labels size themselves to their text
-    if (rightJustified) {
+    if (pinLabel.rightJustified) {
         // A right-justified label keeps its right edge when it sizes itself.
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label->move(S(bounds.x() + bounds.width()) - label->width(), S(bounds.y()));
@@ -297,28 +310,16 @@ QLabel* TMainForm::AddLabel(QWidget* panel, const char* name, QRect bounds, cons
     return label;
 }
 
-TJumperBase* TMainForm::AddJumper(TRadioPanel* panel, const TOptionLayout& option) {
-    TJumperBase* jumper = nullptr;
-    if (option.threePins != nullptr)
-        jumper = this->*option.threePins = new TThreeJumper(panel);
-    else
-        jumper = this->*option.twoPins = new TTwoJumper(panel);
-    jumper->setObjectName(option.jumperName);
-    jumper->setGeometry(S(option.jumperBounds));
-    option.Draw(*jumper, 0);
-    return jumper;
-}
-
-QComboBox* TMainForm::AddComboBox(QWidget* panel, const char* name, QRect bounds,
-                                  const QStringList& items) {
+QComboBox* TMainForm::AddComboBox(QWidget* panel, const TOptionLayout& option) {
     auto* box = new QComboBox(panel);
-    box->setObjectName(name);
+    this->*option.box.member = box;
+    box->setObjectName(option.box.name);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
-    box->addItems(items);
+    box->addItems({option.items[0], option.items[1]});
     box->setCurrentIndex(-1);
     box->lineEdit()->clear();
-    box->setGeometry(S(bounds));
+    box->setGeometry(S(option.box.bounds));
     return box;
 }
 
@@ -402,17 +403,20 @@ int TMainForm::DrawnChoice(const TOptionLayout& option) const {
 }
 
 void TMainForm::ChoiceToDrawing(const TOptionLayout& option) {
-    option.Draw(*option.Jumper(*this), (this->*option.box)->currentIndex());
+    option.Draw(*option.Jumper(*this), (this->*option.box.member)->currentIndex());
 }
 
 // The open state belongs to no choice: the click that reaches it goes on to the left pair.
 void TMainForm::DrawingToChoice(const TOptionLayout& option) {
-    if (option.threePins != nullptr && (this->*option.threePins)->JumperState() == jsOpen)
-        (this->*option.threePins)->SetJumperState(jsLeft);
+    if (option.threePins.member != nullptr) {
+        TThreeJumper* jumper = this->*option.threePins.member;
+        if (jumper->JumperState() == jsOpen)
+            jumper->SetJumperState(jsLeft);
+    }
     SelectDrawnChoice(option);
 }
 
 // Entering a panel shows the drawing's choice in the list; the drawings start on the first.
 void TMainForm::SelectDrawnChoice(const TOptionLayout& option) {
-    SetItemIndex(this->*option.box, DrawnChoice(option));
+    SetItemIndex(this->*option.box.member, DrawnChoice(option));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/TOptionLayout.h"
 #include "platform/Events.h"
 #include "platform/PendingJpeg.h"
 
@@ -18,7 +19,6 @@ class TThreeJumper;
 class TTwoJumper;
 class TSetupSupporter;
 class TJumperSheetOutput;
-struct TOptionLayout;
 
 // The main window "Setup": the card photograph with its circles, the four option panels that
 // the circles' popups host, the main menu and the setup supporter.
@@ -118,12 +118,12 @@ private:
     // Layout helpers: the values are design pixels and are scaled here.
     int S(int designPixels) const;
     QRect S(QRect designBounds) const;
-    TRadioPanel* AddPanel(QWidget* client, const char* name, QRect bounds, const QString& text);
-    QLabel* AddLabel(QWidget* panel, const char* name, QRect bounds, const QString& caption,
-                     bool rightJustified = false);
-    QComboBox* AddComboBox(QWidget* panel, const char* name, QRect bounds,
-                           const QStringList& items);
+    // A new object of the layout on its parent, named, placed and held in its member.
+    template <typename T> T* Place(QWidget* parent, const TOptionLayout::TPlace<T>& place);
+    TRadioPanel* AddPanel(QWidget* client, const TOptionLayout& option);
     TJumperBase* AddJumper(TRadioPanel* panel, const TOptionLayout& option);
+    QLabel* AddLabel(QWidget* panel, const TOptionLayout::TPinLabel& pinLabel);
+    QComboBox* AddComboBox(QWidget* panel, const TOptionLayout& option);
 
     // A control's event bound to one of the handlers; it runs only while the form is whole.
     TNotifyEvent Bound(THandler handler);

@@ -26,11 +26,16 @@ enum class TOption { Com, Clock, TerminateIn, Termout };
 struct TOptionLayout {
     using THandler = void (TMainForm::*)(QObject* Sender);
 
-    // A label that names a shunt position over the drawing; it sizes itself to its caption.
-    struct TPinLabel {
-        QLabel* TMainForm::*member = nullptr;
+    // An object of the layout: the form's member that holds it, its name, its bounds.
+    template <typename T> struct TPlace {
+        T* TMainForm::*member = nullptr;
         const char* name = nullptr;
         QRect bounds;
+    };
+
+    // A label that names a shunt position over the drawing; it sizes itself to its caption.
+    struct TPinLabel {
+        TPlace<QLabel> place{};
         const char* caption = nullptr;
         // Keeps its right edge when it sizes itself.
         bool rightJustified = false;
@@ -39,28 +44,22 @@ struct TOptionLayout {
     // The option's name, as screen readers hear it on the list and the drawing.
     const char* option = nullptr;
 
-    TRadioPanel* TMainForm::*panel = nullptr;
-    const char* panelName = nullptr;
-    QRect panelBounds;
+    TPlace<TRadioPanel> panel{};
     const char* text = nullptr;
     THandler onEnter = nullptr;
 
-    // The drawing has three pins or two, and exactly one of these members holds it. A three-pin
+    // The drawing has three pins or two: exactly one of the two places is set. A three-pin
     // drawing shows each choice with the shunt on one pair (pairs[0] for the first); a two-pin
     // drawing is closed for the first choice and open for the second. It starts on the first.
-    TThreeJumper* TMainForm::*threePins = nullptr;
+    TPlace<TThreeJumper> threePins{};
     std::array<TJumperState, 2> pairs{};
-    TTwoJumper* TMainForm::*twoPins = nullptr;
-    const char* jumperName = nullptr;
-    QRect jumperBounds;
+    TPlace<TTwoJumper> twoPins{};
     THandler onClick = nullptr;
 
     // One or two; the second's member stays null when there is one.
     std::array<TPinLabel, 2> labels{};
 
-    QComboBox* TMainForm::*box = nullptr;
-    const char* boxName = nullptr;
-    QRect boxBounds;
+    TPlace<QComboBox> box{};
     std::array<const char*, 2> items{};
     THandler onChange = nullptr;
 
