@@ -91,7 +91,9 @@ TEST_F(MainFormAccessibility, ClickedDrawingReadsAsTheListsNewChoice) {
 TEST_F(MainFormAccessibility, OpenThreePinDrawingNamesNoChoice) {
     for (TThreeJumper* jumper : {FForm->ComJumper, FForm->ClockJumper}) {
         jumper->SetJumperState(jsOpen);
-        EXPECT_EQ(QAccessible::queryAccessibleInterface(jumper)->text(QAccessible::Description),
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(jumper)
+                      ->text(QAccessible::Description)
+                      .toStdString(),
                   "no shunt")
             << jumper->objectName().toStdString();
     }
