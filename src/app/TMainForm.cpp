@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -37,17 +38,6 @@ const char* const kIconResource = ":/icon32.png";
 constexpr int kDesignDpi = 96;
 constexpr int kDesignTextHeight = 13;
 constexpr int kDesignFontPixels = 11; // "MS Sans Serif" at 8 points
-
-const QString kTextA = QStringLiteral(
-    "This NX-SER board allows you to select whether the card will use the RS-485 or RS-422 "
-    "protocol. RS-422 is limited to a two node connection.  RS-485 allows multiple nodes, and "
-    "is a two-wire connection, making it very flexible.");
-const QString kTextB = QStringLiteral(
-    "A crystal oscillator is located on the card. This oscillator permits selection of common "
-    "baud rates up to 115,200 (1X UART clock). 460,800 (4X UART clock) can be achieved by "
-    "moving this jumper from the X1 position to the X4 position.");
-const QString kTextC = QStringLiteral("Set this jumper to select input port termination.");
-const QString kTextD = QStringLiteral("Set this jumper to select output port termination.");
 
 } // namespace
 
@@ -83,6 +73,11 @@ int TMainForm::S(int designPixels) const {
     return static_cast<int>(std::lround(designPixels * FLayoutScale));
 }
 
+QRect TMainForm::S(QRect designBounds) const {
+    return {S(designBounds.x()), S(designBounds.y()), S(designBounds.width()),
+            S(designBounds.height())};
+}
+
 platform::PendingJpeg TMainForm::StartCardPhotoDecode() {
     return platform::PendingJpeg(platform::ResourceBytes(kCardPhotoResource));
 }
@@ -104,10 +99,8 @@ void TMainForm::CreateLayout(platform::PendingJpeg& cardPhoto) {
     }
 
     CreateBoardImage(client, cardPhoto);
-    CreateComPanel(client);
-    CreateClockPanel(client);
-    CreateTerminateInPanel(client);
-    CreateTermoutPanel(client);
+    for (const TOptionLayout& option : TOptionLayout::All())
+        CreateOptionPanel(client, option);
     CreateMainMenu();
     CreateSetupSupporter();
     ResolveReferences();
@@ -116,7 +109,7 @@ void TMainForm::CreateLayout(platform::PendingJpeg& cardPhoto) {
 void TMainForm::CreateBoardImage(QWidget* client, platform::PendingJpeg& cardPhoto) {
     BoardImage1 = new TBoardImage(client);
     BoardImage1->setObjectName("BoardImage1");
-    BoardImage1->setGeometry(S(166), S(66), S(600), S(542));
+    BoardImage1->setGeometry(S(QRect(166, 66, 600, 542)));
     BoardImage1->setAccessibleName("Photograph of the NX-SER-1 card");
     BoardImage1->SetAutoSize(false);
     BoardImage1->SetStretch(true);
@@ -132,7 +125,7 @@ void TMainForm::CreateBoardImage(QWidget* client, platform::PendingJpeg& cardPho
 TBoardHighlight* TMainForm::AddHighlight(const char* name, QRect bounds, const QString& title) {
     auto* highlight = new TBoardHighlight(BoardImage1);
     highlight->setObjectName(name);
-    highlight->setGeometry(S(bounds.x()), S(bounds.y()), S(bounds.width()), S(bounds.height()));
+    highlight->setGeometry(S(bounds));
     highlight->SetTitle(title);
     return highlight;
 }
@@ -167,12 +160,6 @@ void ShowChoice(QComboBox* box, int index) {
         box->lineEdit()->setText(box->itemText(index));
 }
 
-// What a termination jumper's shunt stands for: the choice its list shows for it.
-QString DescribeTermination(QObject* sender) {
-    return static_cast<TTwoJumper*>(sender)->Closed() ? QStringLiteral("Terminate on")
-                                                      : QStringLiteral("Terminate off");
-}
-
 } // namespace
 
 TNotifyEvent TMainForm::Bound(THandler handler) {
@@ -182,7 +169,7 @@ TNotifyEvent TMainForm::Bound(THandler handler) {
     };
 }
 
-void TMainForm::BindOnChange(QComboBox* box, THandler handler, TChoice drawn) {
+void TMainForm::BindOnChange(QComboBox* box, THandler handler, const TOptionLayout& option) {
     connect(box, &QComboBox::activated, &FBindingContext,
             [this, box, handler](int) { (this->*handler)(box); });
     connect(box->lineEdit(), &QLineEdit::textEdited, &FBindingContext,
@@ -192,7 +179,7 @@ void TMainForm::BindOnChange(QComboBox* box, THandler handler, TChoice drawn) {
             });
     // Text that names no choice would leave the list saying something the drawing does not.
     connect(box->lineEdit(), &QLineEdit::editingFinished, &FBindingContext,
-            [this, box, drawn] { ShowChoice(box, (this->*drawn)()); });
+            [this, box, &option] { ShowChoice(box, DrawnChoice(option)); });
 }
 
 void TMainForm::NameList(QComboBox* box, const QString& option) {
@@ -201,88 +188,24 @@ void TMainForm::NameList(QComboBox* box, const QString& option) {
     box->view()->setAccessibleName(option + " choices");
 }
 
-void TMainForm::CreateComPanel(QWidget* client) {
-    ComPanel = AddPanel(client, "ComPanel", {237, 102, 204, 68}, kTextA);
-    ComPanel->SetOnEnter(Bound(&TMainForm::ComPanelEnter));
-    ComJumper = new TThreeJumper(ComPanel);
-    ComJumper->setObjectName("ComJumper");
-    ComJumper->setGeometry(S(139), S(31), S(43), S(18));
-    ComJumper->SetJumperState(jsLeft);
-    ComJumper->SetOnClick(Bound(&TMainForm::ComJumperClick));
-    ComJumper->setAccessibleName("Communication Protocol jumper");
-    ComJumper->SetOnDescribe([](QObject* sender) {
-        const TJumperState state = static_cast<TThreeJumper*>(sender)->JumperState();
-        return state == jsLeft    ? QString("RS-485")
-               : state == jsRight ? QString("RS-422")
-                                  : QString();
-    });
-    Label13 = AddLabel(ComPanel, "Label13", {130, 14, 18, 13}, "485");
-    Label14 = AddLabel(ComPanel, "Label14", {171, 14, 18, 13}, "422", true);
-    ComBox = AddComboBox(ComPanel, "ComBox", {15, 20, 96, 21}, {"RS-485", "RS-422"});
-    NameList(ComBox, "Communication Protocol");
-    BindOnChange(ComBox, &TMainForm::ComBoxChange, &TMainForm::ComChoice);
+void TMainForm::CreateOptionPanel(QWidget* client, const TOptionLayout& option) {
+    TRadioPanel* panel = AddPanel(client, option);
+    panel->SetOnEnter(Bound(option.onEnter));
+    TJumperBase* jumper = AddJumper(panel, option);
+    jumper->SetOnClick(Bound(option.onClick));
+    jumper->setAccessibleName(QString(option.option) + " jumper");
+    // The row outlives every control; the description asks nothing of the form.
+    jumper->SetOnDescribe(
+        [&option](QObject* sender) { return option.Describe(*static_cast<TJumperBase*>(sender)); });
+    for (const TOptionLayout::TPinLabel& label : option.labels) {
+        if (label.place.member != nullptr)
+            AddLabel(panel, label);
+    }
+    QComboBox* box = AddComboBox(panel, option);
+    NameList(box, option.option);
+    BindOnChange(box, option.onChange, option);
     // The drawing follows its list in the Tab order.
-    setTabOrder(ComBox, ComJumper);
-}
-
-void TMainForm::CreateClockPanel(QWidget* client) {
-    ClockPanel = AddPanel(client, "ClockPanel", {677, 102, 204, 68}, kTextB);
-    ClockPanel->SetOnEnter(Bound(&TMainForm::ClockPanelEnter));
-    ClockJumper = new TThreeJumper(ClockPanel);
-    ClockJumper->setObjectName("ClockJumper");
-    ClockJumper->setGeometry(S(139), S(31), S(43), S(18));
-    ClockJumper->SetJumperState(jsRight);
-    ClockJumper->SetOnClick(Bound(&TMainForm::ClockJumperClick));
-    ClockJumper->setAccessibleName("Clock Speed jumper");
-    ClockJumper->SetOnDescribe([](QObject* sender) {
-        const TJumperState state = static_cast<TThreeJumper*>(sender)->JumperState();
-        return state == jsRight ? QString("X1") : state == jsLeft ? QString("X4") : QString();
-    });
-    Label1 = AddLabel(ClockPanel, "Label1", {138, 14, 13, 13}, "X4");
-    Label2 = AddLabel(ClockPanel, "Label2", {168, 14, 13, 13}, "X1");
-    ClockBox = AddComboBox(ClockPanel, "ClockBox", {15, 20, 96, 21}, {"X1", "X4"});
-    NameList(ClockBox, "Clock Speed");
-    BindOnChange(ClockBox, &TMainForm::ClockBoxChange, &TMainForm::ClockChoice);
-    // The drawing follows its list in the Tab order.
-    setTabOrder(ClockBox, ClockJumper);
-}
-
-void TMainForm::CreateTerminateInPanel(QWidget* client) {
-    TerminateInPanel = AddPanel(client, "TerminateInPanel", {442, 102, 227, 66}, kTextC);
-    TerminateInPanel->SetOnEnter(Bound(&TMainForm::TerminateInPanelEnter));
-    TerminateInJumper = new TTwoJumper(TerminateInPanel);
-    TerminateInJumper->setObjectName("TerminateInJumper");
-    TerminateInJumper->setGeometry(S(168), S(30), S(34), S(18));
-    TerminateInJumper->SetClosed(true);
-    TerminateInJumper->SetOnClick(Bound(&TMainForm::TerminateInJumperClick));
-    TerminateInJumper->setAccessibleName("Input Termination jumper");
-    TerminateInJumper->SetOnDescribe(DescribeTermination);
-    Label22 = AddLabel(TerminateInPanel, "Label22", {164, 14, 42, 13}, "TERMIN");
-    TerminateInBox = AddComboBox(TerminateInPanel, "TerminateInBox", {18, 20, 131, 21},
-                                 {"Terminate on", "Terminate off"});
-    NameList(TerminateInBox, "Input Termination");
-    BindOnChange(TerminateInBox, &TMainForm::TerminateInBoxChange, &TMainForm::TerminateInChoice);
-    // The drawing follows its list in the Tab order.
-    setTabOrder(TerminateInBox, TerminateInJumper);
-}
-
-void TMainForm::CreateTermoutPanel(QWidget* client) {
-    TermoutPanel = AddPanel(client, "TermoutPanel", {9, 104, 225, 65}, kTextD);
-    TermoutPanel->SetOnEnter(Bound(&TMainForm::TermoutPanelEnter));
-    TermoutJumper = new TTwoJumper(TermoutPanel);
-    TermoutJumper->setObjectName("TermoutJumper");
-    TermoutJumper->setGeometry(S(169), S(30), S(34), S(18));
-    TermoutJumper->SetClosed(true);
-    TermoutJumper->SetOnClick(Bound(&TMainForm::TermoutJumperClick));
-    TermoutJumper->setAccessibleName("Output Termination jumper");
-    TermoutJumper->SetOnDescribe(DescribeTermination);
-    Label21 = AddLabel(TermoutPanel, "Label21", {159, 14, 54, 13}, "TERMOUT");
-    TermoutBox = AddComboBox(TermoutPanel, "TermoutBox", {17, 20, 131, 21},
-                             {"Terminate on", "Terminate off"});
-    NameList(TermoutBox, "Output Termination");
-    BindOnChange(TermoutBox, &TMainForm::TermoutBoxChange, &TMainForm::TermoutChoice);
-    // The drawing follows its list in the Tab order.
-    setTabOrder(TermoutBox, TermoutJumper);
+    setTabOrder(box, jumper);
 }
 
 void TMainForm::CreateMainMenu() {
@@ -344,25 +267,42 @@ void TMainForm::ResolveReferences() {
     ClockHighlight->SetRadioPanel(ClockPanel);
 }
 
-TRadioPanel* TMainForm::AddPanel(QWidget* client, const char* name, QRect bounds,
-                                 const QString& text) {
-    auto* panel = new TRadioPanel(client);
-    panel->setObjectName(name);
-    panel->setGeometry(S(bounds.x()), S(bounds.y()), S(bounds.width()), S(bounds.height()));
-    panel->SetLines({text});
+template <typename T> T* TMainForm::Place(QWidget* parent, const TOptionLayout::TPlace<T>& place) {
+    auto* object = new T(parent);
+    this->*place.member = object;
+    object->setObjectName(place.name);
+    object->setGeometry(S(place.bounds));
+    return object;
+}
+
+TRadioPanel* TMainForm::AddPanel(QWidget* client, const TOptionLayout& option) {
+    TRadioPanel* panel = Place(client, option.panel);
+    panel->SetLines({option.text});
     // The panel moves into a popup window later; it keeps the layout's font there, so its
     // self-sized labels still fit.
     panel->setFont(font());
     return panel;
 }
 
-QLabel* TMainForm::AddLabel(QWidget* panel, const char* name, QRect bounds, const QString& caption,
-                            bool rightJustified) {
-    auto* label = new QLabel(caption, panel);
-    label->setObjectName(name);
+TJumperBase* TMainForm::AddJumper(TRadioPanel* panel, const TOptionLayout& option) {
+    TJumperBase* jumper = nullptr;
+    if (option.threePins.member != nullptr)
+        jumper = Place(panel, option.threePins);
+    else
+        jumper = Place(panel, option.twoPins);
+    // It starts on the first choice's place, as its list's first item will say.
+    option.Draw(*jumper, 0);
+    return jumper;
+}
+
+QLabel* TMainForm::AddLabel(QWidget* panel, const TOptionLayout::TPinLabel& pinLabel) {
+    const QRect bounds = pinLabel.place.bounds;
+    auto* label = new QLabel(pinLabel.caption, panel);
+    this->*pinLabel.place.member = label;
+    label->setObjectName(pinLabel.place.name);
     label->move(S(bounds.x()), S(bounds.y()));
     label->adjustSize(); // labels size themselves to their text
-    if (rightJustified) {
+    if (pinLabel.rightJustified) {
         // A right-justified label keeps its right edge when it sizes itself.
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label->move(S(bounds.x() + bounds.width()) - label->width(), S(bounds.y()));
@@ -370,16 +310,16 @@ QLabel* TMainForm::AddLabel(QWidget* panel, const char* name, QRect bounds, cons
     return label;
 }
 
-QComboBox* TMainForm::AddComboBox(QWidget* panel, const char* name, QRect bounds,
-                                  const QStringList& items) {
+QComboBox* TMainForm::AddComboBox(QWidget* panel, const TOptionLayout& option) {
     auto* box = new QComboBox(panel);
-    box->setObjectName(name);
+    this->*option.box.member = box;
+    box->setObjectName(option.box.name);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
-    box->addItems(items);
+    box->addItems({option.items[0], option.items[1]});
     box->setCurrentIndex(-1);
     box->lineEdit()->clear();
-    box->setGeometry(S(bounds.x()), S(bounds.y()), S(bounds.width()), S(bounds.height()));
+    box->setGeometry(S(option.box.bounds));
     return box;
 }
 
@@ -411,71 +351,72 @@ void TMainForm::TechnicalSupport1Click(QObject*) {
 }
 
 void TMainForm::ComBoxChange(QObject*) {
-    ComJumper->SetJumperState(ComBox->currentIndex() == 0 ? jsLeft : jsRight);
+    ChoiceToDrawing(TOptionLayout::Of(TOption::Com));
 }
 
 void TMainForm::ClockBoxChange(QObject*) {
-    ClockJumper->SetJumperState(ClockBox->currentIndex() == 0 ? jsRight : jsLeft);
+    ChoiceToDrawing(TOptionLayout::Of(TOption::Clock));
 }
 
 void TMainForm::TermoutBoxChange(QObject*) {
-    TermoutJumper->SetClosed(TermoutBox->currentIndex() == 0);
+    ChoiceToDrawing(TOptionLayout::Of(TOption::Termout));
 }
 
 void TMainForm::TerminateInBoxChange(QObject*) {
-    TerminateInJumper->SetClosed(TerminateInBox->currentIndex() == 0);
+    ChoiceToDrawing(TOptionLayout::Of(TOption::TerminateIn));
 }
 
-// The open state belongs to no choice: the click that reaches it goes on to the left pair.
 void TMainForm::ComJumperClick(QObject*) {
-    if (ComJumper->JumperState() == jsOpen)
-        ComJumper->SetJumperState(jsLeft);
-    SetItemIndex(ComBox, ComChoice());
+    DrawingToChoice(TOptionLayout::Of(TOption::Com));
 }
 
 void TMainForm::ClockJumperClick(QObject*) {
-    if (ClockJumper->JumperState() == jsOpen)
-        ClockJumper->SetJumperState(jsLeft);
-    SetItemIndex(ClockBox, ClockChoice());
+    DrawingToChoice(TOptionLayout::Of(TOption::Clock));
 }
 
 void TMainForm::TermoutJumperClick(QObject*) {
-    SetItemIndex(TermoutBox, TermoutChoice());
+    DrawingToChoice(TOptionLayout::Of(TOption::Termout));
 }
 
 void TMainForm::TerminateInJumperClick(QObject*) {
-    SetItemIndex(TerminateInBox, TerminateInChoice());
+    DrawingToChoice(TOptionLayout::Of(TOption::TerminateIn));
 }
 
-// Entering a panel shows the drawing's choice in the list; the drawings start on the first.
 void TMainForm::ComPanelEnter(QObject*) {
-    SetItemIndex(ComBox, ComChoice());
+    SelectDrawnChoice(TOptionLayout::Of(TOption::Com));
 }
 
 void TMainForm::ClockPanelEnter(QObject*) {
-    SetItemIndex(ClockBox, ClockChoice());
+    SelectDrawnChoice(TOptionLayout::Of(TOption::Clock));
 }
 
 void TMainForm::TerminateInPanelEnter(QObject*) {
-    SetItemIndex(TerminateInBox, TerminateInChoice());
+    SelectDrawnChoice(TOptionLayout::Of(TOption::TerminateIn));
 }
 
 void TMainForm::TermoutPanelEnter(QObject*) {
-    SetItemIndex(TermoutBox, TermoutChoice());
+    SelectDrawnChoice(TOptionLayout::Of(TOption::Termout));
 }
 
-int TMainForm::ComChoice() const {
-    return ComJumper->JumperState() == jsRight ? 1 : 0;
+int TMainForm::DrawnChoice(const TOptionLayout& option) const {
+    return std::max(option.ChoiceAt(*option.Jumper(*this)), 0);
 }
 
-int TMainForm::ClockChoice() const {
-    return ClockJumper->JumperState() == jsLeft ? 1 : 0;
+void TMainForm::ChoiceToDrawing(const TOptionLayout& option) {
+    option.Draw(*option.Jumper(*this), (this->*option.box.member)->currentIndex());
 }
 
-int TMainForm::TerminateInChoice() const {
-    return TerminateInJumper->Closed() ? 0 : 1;
+// The open state belongs to no choice: the click that reaches it goes on to the left pair.
+void TMainForm::DrawingToChoice(const TOptionLayout& option) {
+    if (option.threePins.member != nullptr) {
+        TThreeJumper* jumper = this->*option.threePins.member;
+        if (jumper->JumperState() == jsOpen)
+            jumper->SetJumperState(jsLeft);
+    }
+    SelectDrawnChoice(option);
 }
 
-int TMainForm::TermoutChoice() const {
-    return TermoutJumper->Closed() ? 0 : 1;
+// Entering a panel shows the drawing's choice in the list; the drawings start on the first.
+void TMainForm::SelectDrawnChoice(const TOptionLayout& option) {
+    SetItemIndex(this->*option.box.member, DrawnChoice(option));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/TOptionLayout.h"
 #include "platform/Events.h"
 #include "platform/PendingJpeg.h"
 
@@ -12,6 +13,7 @@ class QMenu;
 class QMenuBar;
 class TBoardHighlight;
 class TBoardImage;
+class TJumperBase;
 class TRadioPanel;
 class TThreeJumper;
 class TTwoJumper;
@@ -94,20 +96,19 @@ public:
 
 private:
     using THandler = void (TMainForm::*)(QObject* Sender);
-    using TChoice = int (TMainForm::*)() const;
 
-    // The index of the choice that each drawing shows.
-    int ComChoice() const;
-    int ClockChoice() const;
-    int TerminateInChoice() const;
-    int TermoutChoice() const;
+    // What each option's handlers do, given the option's row of the layout: a choice in the list
+    // moves the drawing; a click on the drawing, or entering the panel, selects the drawing's
+    // choice in the list. A drawing whose shunt is off shows the first choice.
+    int DrawnChoice(const TOptionLayout& option) const;
+    void ChoiceToDrawing(const TOptionLayout& option);
+    void DrawingToChoice(const TOptionLayout& option);
+    void SelectDrawnChoice(const TOptionLayout& option);
 
     void CreateLayout(platform::PendingJpeg& cardPhoto);
     void CreateBoardImage(QWidget* client, platform::PendingJpeg& cardPhoto);
-    void CreateComPanel(QWidget* client);
-    void CreateClockPanel(QWidget* client);
-    void CreateTerminateInPanel(QWidget* client);
-    void CreateTermoutPanel(QWidget* client);
+    // One option panel with its drawing, labels and list, from its row of the layout.
+    void CreateOptionPanel(QWidget* client, const TOptionLayout& option);
     void CreateMainMenu();
     void CreateSheetEntries();
     void CreateSetupSupporter();
@@ -116,17 +117,19 @@ private:
 
     // Layout helpers: the values are design pixels and are scaled here.
     int S(int designPixels) const;
-    TRadioPanel* AddPanel(QWidget* client, const char* name, QRect bounds, const QString& text);
-    QLabel* AddLabel(QWidget* panel, const char* name, QRect bounds, const QString& caption,
-                     bool rightJustified = false);
-    QComboBox* AddComboBox(QWidget* panel, const char* name, QRect bounds,
-                           const QStringList& items);
+    QRect S(QRect designBounds) const;
+    // A new object of the layout on its parent, named, placed and held in its member.
+    template <typename T> T* Place(QWidget* parent, const TOptionLayout::TPlace<T>& place);
+    TRadioPanel* AddPanel(QWidget* client, const TOptionLayout& option);
+    TJumperBase* AddJumper(TRadioPanel* panel, const TOptionLayout& option);
+    QLabel* AddLabel(QWidget* panel, const TOptionLayout::TPinLabel& pinLabel);
+    QComboBox* AddComboBox(QWidget* panel, const TOptionLayout& option);
 
     // A control's event bound to one of the handlers; it runs only while the form is whole.
     TNotifyEvent Bound(THandler handler);
     // OnChange of a list: the user's choice of an item, or typing in its text field. When the
     // typing is done (Enter, or the focus leaves), the text shows the drawing's choice.
-    void BindOnChange(QComboBox* box, THandler handler, TChoice drawn);
+    void BindOnChange(QComboBox* box, THandler handler, const TOptionLayout& option);
     // The option's name for a screen reader, on the list and on its parts.
     static void NameList(QComboBox* box, const QString& option);
 

@@ -87,6 +87,18 @@ TEST_F(MainFormAccessibility, ClickedDrawingReadsAsTheListsNewChoice) {
         "shunt on left pair, RS-485");
 }
 
+// A three-pin drawing with no shunt stands for neither choice, whichever pair the first is on.
+TEST_F(MainFormAccessibility, OpenThreePinDrawingNamesNoChoice) {
+    for (TThreeJumper* jumper : {FForm->ComJumper, FForm->ClockJumper}) {
+        jumper->SetJumperState(jsOpen);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(jumper)
+                      ->text(QAccessible::Description)
+                      .toStdString(),
+                  "no shunt")
+            << jumper->objectName().toStdString();
+    }
+}
+
 TEST_F(MainFormAccessibility, CirclesListsAndDrawingsAreNamed) {
     const std::vector<std::pair<QObject*, QString>> names = {
         {FForm->TermOutHighlight, "Output Termination"},
