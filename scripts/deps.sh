@@ -3,13 +3,13 @@
 set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev libjpeg62-turbo-dev
+    qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev libjpeg62-turbo-dev libpng-dev
     libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
     fonts-dejavu-core fonts-liberation2
     xvfb xauth openbox xdotool x11-utils imagemagick python3 python3-xlib libjpeg-turbo-progs
     mutter dbus-x11 xwayland qt6-wayland
     appstream desktop-file-utils
-    libqt6printsupport6 poppler-utils cups cups-client printer-driver-cups-pdf util-linux
+    libfontconfig-dev libqt6printsupport6 poppler-utils cups cups-client printer-driver-cups-pdf util-linux
     at-spi2-core libglib2.0-bin python3-pyatspi orca procps
 )
 missing=()
