@@ -12,7 +12,6 @@
 #include "SetupCtrls/TTwoJumper.h"
 #include "platform/Application.h"
 #include "platform/FormScaling.h"
-#include "platform/PngDecoder.h"
 #include "platform/ResourceBytes.h"
 
 #include <QAbstractItemView>
@@ -57,7 +56,7 @@ TMainForm::TMainForm(QWidget* parent) : TMainForm(StartCardPhotoDecode(), parent
 TMainForm::TMainForm(platform::PendingJpeg cardPhoto, QWidget* parent) : QMainWindow(parent) {
     setObjectName("MainForm");
     setWindowTitle("Setup");
-    setWindowIcon(QPixmap::fromImage(platform::DecodePng(platform::ResourceBytes(kIconResource))));
+    setWindowIcon(QIcon(kIconResource));
 
     // The window's font, scaled to the display's resolution; the layout follows its text
     // height. The controls inherit the font as it is, so it is not scaled a second time.
