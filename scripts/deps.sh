@@ -9,7 +9,7 @@ packages=(
     xvfb xauth openbox xdotool x11-utils imagemagick python3 python3-xlib libjpeg-turbo-progs
     mutter dbus-x11 xwayland qt6-wayland
     appstream desktop-file-utils
-    libqt6printsupport6 poppler-utils cups cups-client printer-driver-cups-pdf util-linux
+    libfontconfig-dev libqt6printsupport6 poppler-utils cups cups-client printer-driver-cups-pdf util-linux
     at-spi2-core libglib2.0-bin python3-pyatspi orca procps
 )
 missing=()
