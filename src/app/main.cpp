@@ -7,12 +7,13 @@
 
 int main(int argc, char** argv) {
     platform::ChoosePlatform(argc, argv);
-    platform::MoveLaunchTokensLast(); // before the start-up threads read the environment
-    // Before the toolkit starts, so that the font configuration is read and the photograph
-    // decodes while it connects to the display.
+    platform::MoveLaunchTokensLast(); // before a start-up thread reads the environment
+    // The font configuration is read while the toolkit connects to the display, and the
+    // photograph decodes while the window measures its text; each on a thread of its own, so
+    // that neither takes a core from the other's companion.
     platform::FontConfigPreload fontConfig;
-    platform::PendingJpeg cardPhoto = TMainForm::StartCardPhotoDecode();
     QApplication application(argc, argv);
+    platform::PendingJpeg cardPhoto = TMainForm::StartCardPhotoDecode();
     fontConfig.Wait(); // the window measures its text first thing
     TMainForm mainForm(std::move(cardPhoto));
     mainForm.showMaximized();
