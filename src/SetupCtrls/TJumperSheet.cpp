@@ -1,5 +1,6 @@
 #include "SetupCtrls/TJumperSheet.h"
 
+#include "SetupCtrls/ProductFonts.h"
 #include "SetupCtrls/TBoardHighlight.h"
 #include "SetupCtrls/TBoardImage.h"
 #include "SetupCtrls/TJumperBase.h"
@@ -43,7 +44,7 @@ int Mm(const QPaintDevice& device, qreal mm) {
 }
 
 QFont SheetFont(qreal points, bool bold = false) {
-    QFont font("Tahoma");
+    QFont font(kProductFamily);
     font.setPointSizeF(points);
     font.setBold(bold);
     // Ligatures ("ff" as one glyph) would keep a search in the document from finding the text.

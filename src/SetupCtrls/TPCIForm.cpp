@@ -1,5 +1,6 @@
 #include "SetupCtrls/TPCIForm.h"
 
+#include "SetupCtrls/ProductFonts.h"
 #include "SetupCtrls/TAccessibleFactory.h"
 #include "platform/Anchors.h"
 #include "platform/FormSizing.h"
@@ -24,8 +25,8 @@ TPCIForm::TPCIForm(QWidget* owner) : QWidget(owner, Qt::Window | Qt::WindowStays
     PCIMemo->setObjectName("PCIMemo");
     PCIMemo->setAccessibleName("Installed cards");
     PCIMemo->setGeometry(8, 8, 305, 89);
-    QFont memoFont("Tahoma");
-    memoFont.setPointSize(10);
+    QFont memoFont(kProductFamily);
+    memoFont.setPointSize(kCardListPoints);
     memoFont.setBold(true);
     PCIMemo->setFont(memoFont);
     PCIMemo->setReadOnly(true);

@@ -1,6 +1,7 @@
 #include "SetupCtrls/TSetupSupporter.h"
 
 #include "LLNUVDRV/LLNUVDRV.h"
+#include "SetupCtrls/ProductFonts.h"
 #include "SetupCtrls/ProductTexts.h"
 #include "SetupCtrls/THelpForm.h"
 #include "SetupCtrls/TPCIForm.h"
@@ -118,8 +119,8 @@ void TSetupSupporter::BuildHeaderLabel(QWidget* mainWindow) {
         client = window->centralWidget();
     FHeaderLabel = new QLabel(client);
     FHeaderLabel->setObjectName("HeaderLabel");
-    QFont font("Tahoma");
-    font.setPointSize(18);
+    QFont font(kProductFamily);
+    font.setPointSize(kHeaderPoints);
     font.setBold(true);
     FHeaderLabel->setFont(font);
     QPalette colors = FHeaderLabel->palette();

@@ -1,17 +1,12 @@
 #pragma once
 
 #include <QObject>
-#include <cstring>
 
 namespace platform {
 
-// Components find one another by their exact class, not by descent.
-inline bool IsClass(const QObject* object, const char* className) {
-    return object != nullptr && std::strcmp(object->metaObject()->className(), className) == 0;
-}
-
-// The object as a T when its class is exactly T (a subclass does not count), else null; the
-// compiler checks the class, where IsClass trusts a name.
+// Components find one another by their exact class, not by descent: the object as a T when its
+// class is exactly T (a subclass does not count), else null. The compiler checks the class,
+// where a class name in a string would not be checked at all.
 template <typename T> T* ExactClass(QObject* object) {
     return object != nullptr && object->metaObject() == &T::staticMetaObject
                ? static_cast<T*>(object)

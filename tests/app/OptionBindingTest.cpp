@@ -149,7 +149,7 @@ TEST_F(OptionLayoutTest, JumpersSitOnTheirPanelsInLayoutOrderWithTheirFirstChoic
         auto* jumper = FForm->findChild<QWidget*>(row.option.jumper);
         auto* box = FForm->findChild<QComboBox*>(row.option.box);
         ASSERT_TRUE(panel && jumper && box);
-        EXPECT_TRUE(platform::IsClass(jumper, row.className));
+        EXPECT_STREQ(jumper->metaObject()->className(), row.className);
         EXPECT_EQ(jumper->parent(), panel);
         EXPECT_EQ(jumper->geometry(), row.geometry);
         EXPECT_EQ(StateOf(jumper), row.state);
