@@ -217,7 +217,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(JumperTypes, TestFailuresNameTheValues) {
     EXPECT_EQ(::testing::PrintToString(otLeft), "otLeft");
     EXPECT_EQ(::testing::PrintToString(jsRight), "jsRight");
-    EXPECT_EQ(::testing::PrintToString(static_cast<TOrientationType>(9)), "9");
+    // 3 lies within the state's range (its values fit in two bits) yet has no name.
+    EXPECT_EQ(::testing::PrintToString(static_cast<TJumperState>(3)), "3");
 }
 
 TEST(JumperTurn, SidewaysDrawingsComposeTheTransposedUprightDrawing) {
