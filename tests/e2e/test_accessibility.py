@@ -4,8 +4,11 @@ the focused object's role, name and value or description are checked, and the ev
 reader hears (focus, state and property changes)."""
 
 import os
+import subprocess
 import sys
 import unittest
+
+from Xlib import X, display, protocol
 
 sys.path.insert(0, os.path.dirname(__file__))
 import a11y  # noqa: E402
@@ -61,11 +64,37 @@ class AccessibilityTest(unittest.TestCase):
         self.desktop.wait_for_window(HELP)
 
     def tearDown(self):
+        # Closed by the window manager without a key: with the bridge on, Qt holds a copy of a
+        # key event until the screen reader's registry answers, and a program that ends before
+        # the answer (the Alt of Alt+F4, on a loaded machine) leaves that copy unfreed, which
+        # the sanitizer build reports as a leak of the toolkit's.
+        main = self.desktop.find_window(MAIN) if self.desktop.running() else None
+        if main is not None:
+            self.close_by_window_manager(main)
+            try:
+                self.desktop.app.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                pass  # ended below with the keys, as every other module ends it
         code = self.desktop.end_program()
         output = self.desktop.output()
         reports = [marker for marker in SANITIZER_MARKERS if marker in output]
         self.assertEqual(reports, [], "sanitizer report in the program's output:\n" + output)
         self.assertEqual(code, 0, "exit code; the program's output:\n" + output)
+
+    def close_by_window_manager(self, window):
+        """Asks the window manager to close the window, as its close box does (EWMH
+        _NET_CLOSE_WINDOW): the program gets the window manager's delete request."""
+        connection = display.Display(self.desktop.display)
+        try:
+            target = connection.create_resource_object("window", int(window))
+            request = protocol.event.ClientMessage(
+                window=target, client_type=connection.intern_atom("_NET_CLOSE_WINDOW"),
+                data=(32, [X.CurrentTime, 2, 0, 0, 0]))
+            connection.screen().root.send_event(
+                request, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+            connection.flush()
+        finally:
+            connection.close()
 
     # What the screen reader hears
 
