@@ -1,17 +1,27 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing need on Debian 12 (run as root).
+# Installs what is missing on Debian 12 (run as root).
+#   deps.sh run   what building and running the program needs (and the screenshot run
+#                 without a display: Xvfb, openbox, ImageMagick)
+#   deps.sh       that and what the test suites, the benchmarks and the fuzzers need
 set -euo pipefail
-packages=(
+run_packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev libjpeg62-turbo-dev
-    libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev libjpeg62-turbo-dev
+    libfontconfig-dev libqt6printsupport6
     fonts-dejavu-core fonts-liberation2
-    xvfb xauth openbox xdotool x11-utils imagemagick python3 python3-xlib libjpeg-turbo-progs
+    xvfb xauth openbox imagemagick
+)
+test_packages=(
+    qt6-base-private-dev
+    libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+    xdotool x11-utils python3 python3-xlib libjpeg-turbo-progs
     mutter dbus-x11 xwayland qt6-wayland
     appstream desktop-file-utils
-    libfontconfig-dev libqt6printsupport6 poppler-utils cups cups-client printer-driver-cups-pdf util-linux
+    poppler-utils cups cups-client printer-driver-cups-pdf util-linux
     at-spi2-core libglib2.0-bin python3-pyatspi orca procps
 )
+packages=("${run_packages[@]}")
+[[ "${1:-all}" == run ]] || packages+=("${test_packages[@]}")
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||

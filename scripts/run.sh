@@ -3,8 +3,8 @@
 # program in a virtual X server, saves a screenshot and says where it is.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh
-TARGETS="Settings NUVDRV" bash scripts/build.sh
+bash scripts/deps.sh run
+TARGETS=Settings bash scripts/build.sh -DSETTINGS_BUILD_TESTS=OFF -DSETTINGS_BUILD_BENCH=OFF
 program="$PWD/${BUILD_DIR:-build}/Settings"
 if [[ -n "${DISPLAY:-}" ]]; then
     exec "$program"
