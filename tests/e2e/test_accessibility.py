@@ -64,17 +64,27 @@ class AccessibilityTest(unittest.TestCase):
         self.desktop.wait_for_window(HELP)
 
     def tearDown(self):
-        # Closed by the window manager without a key: with the bridge on, Qt holds a copy of a
-        # key event until the screen reader's registry answers, and a program that ends before
-        # the answer (the Alt of Alt+F4, on a loaded machine) leaves that copy unfreed, which
-        # the sanitizer build reports as a leak of the toolkit's.
-        main = self.desktop.find_window(MAIN) if self.desktop.running() else None
-        if main is not None:
+        # With the bridge on, Qt's accessibility layer holds back each key event and keeps a
+        # copy of it until the registry answers whether a screen reader took the key (or the
+        # answer's 100 ms timeout runs out); the copy is freed only by that answer, which the
+        # event loop handles, and nothing frees the copies still waiting when the program ends.
+        # Alt+F4 left them so: the program ends on the F4 press, while the releases of F4 and
+        # Alt wait for their answers, and the sanitizer build reports an 88-byte leak of a
+        # QKeyEvent. So the program is closed without a key, by the window manager's close
+        # request, once the desktop has been quiet for a while after the test's last key: its
+        # answers have come by then.
+        # The request is repeated while the main window stays; a program still running after
+        # that is ended with the keys, as every other module ends it.
+        self.listener.settle(quiet=1)
+        for _ in range(3):
+            main = self.desktop.find_window(MAIN) if self.desktop.running() else None
+            if main is None:
+                break
             self.close_by_window_manager(main)
             try:
                 self.desktop.app.wait(timeout=10)
             except subprocess.TimeoutExpired:
-                pass  # ended below with the keys, as every other module ends it
+                pass
         code = self.desktop.end_program()
         output = self.desktop.output()
         reports = [marker for marker in SANITIZER_MARKERS if marker in output]
