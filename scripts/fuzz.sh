@@ -6,7 +6,7 @@
 # what CORPUS_DIR (default: fuzz-corpus/) holds from earlier runs. What a run grows stays in
 # CORPUS_DIR/rtf and CORPUS_DIR/jpeg, the fuzzers' output in CORPUS_DIR/*.log, and any crashing
 # input in CORPUS_DIR/crashes/. Prints runs and coverage for each target and the files in
-# CORPUS_DIR/crashes/; exits 1 if a fuzzer failed or a crash file is there.
+# CORPUS_DIR/crashes/; exits 1 if a fuzzer failed or a crash file (not a slow input) is there.
 set -euo pipefail
 seconds=${1:?usage: fuzz.sh SECONDS [CORPUS_DIR]}
 [[ $seconds =~ ^[0-9]+$ ]] || { echo "SECONDS must be a whole number: $seconds" >&2; exit 2; }
@@ -46,7 +46,14 @@ for name in rtf jpeg; do
     units=$(sed -nE 's/.* corp: ([0-9]+)\/.*/\1/p' <<<"$last")
     echo "$name: ${runs:-?} runs, ${edges:-?} coverage edges, ${units:-?} corpus units ($log)"
 done
-crashes=$(find "$corpus/crashes" -type f | sort)
+# libFuzzer names what it keeps crash-, leak-, timeout-, oom- and slow-unit-; a slow unit (over
+# 10 s, which a loaded machine can cause by itself) is worth a look but no failure.
+slow=$(find "$corpus/crashes" -type f -name '*slow-unit-*' | sort)
+crashes=$(find "$corpus/crashes" -type f ! -name '*slow-unit-*' | sort)
+if [[ -n $slow ]]; then
+    echo "Slow inputs:"
+    echo "$slow"
+fi
 if [[ -n $crashes ]]; then
     echo "Crash files (reproduce with build-fuzz/fuzz/RtfFuzzer or JpegFuzzer FILE):"
     echo "$crashes"
