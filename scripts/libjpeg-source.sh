@@ -7,7 +7,7 @@ set -euo pipefail
 dest=${1:?usage: libjpeg-source.sh DEST}
 [[ -f "$dest/jdapimin.c" ]] && exit 0
 
-binary=libjpeg62-turbo
+binary=libjpeg62-turbo:$(dpkg --print-architecture)
 package=$(dpkg-query -W -f='${source:Package}' "$binary")
 version=$(dpkg-query -W -f='${source:Version}' "$binary")
 work=$(mktemp -d "${dest%/}.XXXXXX")
