@@ -10,6 +10,7 @@ dest=${1:?usage: libjpeg-source.sh DEST}
 binary=libjpeg62-turbo:$(dpkg --print-architecture)
 package=$(dpkg-query -W -f='${source:Package}' "$binary")
 version=$(dpkg-query -W -f='${source:Version}' "$binary")
+mkdir -p "$(dirname "$dest")"
 work=$(mktemp -d "${dest%/}.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 cd "$work"
