@@ -43,7 +43,7 @@ constexpr int kDesignFontPixels = 11; // "MS Sans Serif" at 8 points
 
 TMainForm::TMainForm(QWidget* parent) : TMainForm(StartCardPhotoDecode(), parent) {}
 
-TMainForm::TMainForm(platform::PendingJpeg cardPhoto, QWidget* parent) : QMainWindow(parent) {
+TMainForm::TMainForm(TCardPhotoDecode cardPhoto, QWidget* parent) : QMainWindow(parent) {
     setObjectName("MainForm");
     setWindowTitle("Setup");
     setWindowIcon(QIcon(kIconResource));
@@ -78,11 +78,20 @@ QRect TMainForm::S(QRect designBounds) const {
             S(designBounds.height())};
 }
 
-platform::PendingJpeg TMainForm::StartCardPhotoDecode() {
-    return platform::PendingJpeg(platform::ResourceBytes(kCardPhotoResource));
+TMainForm::TCardPhotoDecode TMainForm::StartCardPhotoDecode() {
+    using platform::PendingJpeg;
+    // A screen of more than one device pixel per pixel shows the finer rendering (the board
+    // takes it wherever the screen holds more pixels than the photograph).
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const bool dense = screen != nullptr && screen->devicePixelRatio() > 1.0;
+    const auto start = [](bool now) {
+        return now ? PendingJpeg::Start::Now : PendingJpeg::Start::OnTake;
+    };
+    return {PendingJpeg(platform::ResourceBytes(kCardPhotoResource), start(!dense)),
+            PendingJpeg(platform::ResourceBytes(kCardPhotoDetailResource), start(dense))};
 }
 
-void TMainForm::CreateLayout(platform::PendingJpeg& cardPhoto) {
+void TMainForm::CreateLayout(TCardPhotoDecode& cardPhoto) {
     auto* client = new QWidget(this);
     client->setObjectName("MainFormClient");
     client->setAutoFillBackground(true);
@@ -106,16 +115,16 @@ void TMainForm::CreateLayout(platform::PendingJpeg& cardPhoto) {
     ResolveReferences();
 }
 
-void TMainForm::CreateBoardImage(QWidget* client, platform::PendingJpeg& cardPhoto) {
+void TMainForm::CreateBoardImage(QWidget* client, TCardPhotoDecode& cardPhoto) {
     BoardImage1 = new TBoardImage(client);
     BoardImage1->setObjectName("BoardImage1");
     BoardImage1->setGeometry(S(QRect(166, 66, 600, 542)));
     BoardImage1->setAccessibleName("Photograph of the NX-SER-1 card");
     BoardImage1->SetAutoSize(false);
     BoardImage1->SetStretch(true);
-    BoardImage1->Picture()->SetImage(cardPhoto.Take());
-    // The finer photograph stays in the program's image until a screen asks for it.
-    BoardImage1->Picture()->SetDetailJpeg(platform::ResourceBytes(kCardPhotoDetailResource));
+    // Each photograph's bytes stay in the program's image until the screen asks for its pixels.
+    BoardImage1->Picture()->SetJpeg(std::move(cardPhoto.Photo));
+    BoardImage1->Picture()->SetDetailJpeg(std::move(cardPhoto.Detail));
     TermOutHighlight = AddHighlight("TermOutHighlight", {125, 224, 32, 20}, "&Output Termination");
     ComHighlight = AddHighlight("ComHighlight", {159, 224, 42, 20}, "Communication &Protocol");
     TermInHighlight = AddHighlight("TermInHighlight", {202, 224, 28, 20}, "&Input Termination");

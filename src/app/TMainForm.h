@@ -25,9 +25,15 @@ class TJumperSheetOutput;
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
+    // The card photograph's two renderings, normal and double density, as decodes.
+    struct TCardPhotoDecode {
+        platform::PendingJpeg Photo;
+        platform::PendingJpeg Detail;
+    };
+
     explicit TMainForm(QWidget* parent = nullptr);
     // With the card photograph's decode already under way (see StartCardPhotoDecode).
-    explicit TMainForm(platform::PendingJpeg cardPhoto, QWidget* parent = nullptr);
+    explicit TMainForm(TCardPhotoDecode cardPhoto, QWidget* parent = nullptr);
     ~TMainForm() override;
 
     // The layout's objects, in layout order of their declaration.
@@ -67,9 +73,10 @@ public:
     QAction* SaveSheet1 = nullptr;
     TJumperSheetOutput* SheetOutput = nullptr;
 
-    // Starts decoding the card photograph on a thread of its own; main() calls it first, so
-    // that the decode overlaps the toolkit's start.
-    static platform::PendingJpeg StartCardPhotoDecode();
+    // Starts decoding the rendering of the card photograph that the primary screen shows on a
+    // thread of its own; the other is decoded only if it is ever asked for. main() calls it
+    // once the toolkit has connected, so that the decode overlaps the window's construction.
+    static TCardPhotoDecode StartCardPhotoDecode();
 
     // The layout's coordinates are for a 13-pixel text height; this is the factor applied.
     double LayoutScale() const { return FLayoutScale; }
@@ -105,8 +112,8 @@ private:
     void DrawingToChoice(const TOptionLayout& option);
     void SelectDrawnChoice(const TOptionLayout& option);
 
-    void CreateLayout(platform::PendingJpeg& cardPhoto);
-    void CreateBoardImage(QWidget* client, platform::PendingJpeg& cardPhoto);
+    void CreateLayout(TCardPhotoDecode& cardPhoto);
+    void CreateBoardImage(QWidget* client, TCardPhotoDecode& cardPhoto);
     // One option panel with its drawing, labels and list, from its row of the layout.
     void CreateOptionPanel(QWidget* client, const TOptionLayout& option);
     void CreateMainMenu();

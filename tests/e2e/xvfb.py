@@ -4,14 +4,18 @@ import os
 import subprocess
 
 
-def start_xvfb(width, height, new_session=False):
+def start_xvfb(width, height, new_session=False, number=None):
     """Starts Xvfb and returns (process, display name) once it has chosen its display.
+
+    With a number, the server takes that display (and fails when it is taken) instead of the
+    first free one.
 
     Without -noreset the server starts anew whenever its last client leaves, and a client that
     connects meanwhile (a window manager, while xprop looks for it) is refused."""
     read_end, write_end = os.pipe()
     server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % (width, height),
+        ["Xvfb"] + ([":%d" % number] if number is not None else []) +
+        ["-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % (width, height),
          "-nolisten", "tcp", "-noreset"],
         pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
         start_new_session=new_session)
