@@ -30,8 +30,15 @@ void TSheetFileDialog::accept() {
     const QStringList chosen = selectedFiles();
     if (chosen.size() == 1 && !QFileInfo(chosen.constFirst()).isDir()) {
         const QString named = WithPdfSuffix(chosen.constFirst());
-        if (named != chosen.constFirst())
+        if (named != chosen.constFirst()) {
+            // The dialog leaves the name field alone while the field has the focus.
+            QWidget* field = focusWidget();
+            if (field != nullptr)
+                field->clearFocus();
             selectFile(named);
+            if (field != nullptr)
+                field->setFocus();
+        }
     }
     QFileDialog::accept();
 }
