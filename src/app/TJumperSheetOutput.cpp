@@ -104,8 +104,8 @@ bool TJumperSheetOutput::SaveAsPdf(const QString& fileName) {
             ? platform::SafeFileWriter::Result{platform::SafeFileWriter::Outcome::Failed, kNotDrawn}
             : platform::SafeFileWriter::Write(fileName, document);
     if (!written) {
-        emit Finished(kSaveFailed, false);
         Report(kSaveCaption, kNotSaved.arg(Native(fileName), written.reason));
+        emit Finished(kSaveFailed, false);
         return false;
     }
     FFolder = QFileInfo(fileName).absolutePath();
@@ -135,8 +135,8 @@ bool TJumperSheetOutput::PrintToFile(const TJumperSheet& sheet, const QPrinter& 
             ? platform::SafeFileWriter::Result{platform::SafeFileWriter::Outcome::Failed, kNotDrawn}
             : platform::SafeFileWriter::Write(fileName, document);
     if (!written) {
-        emit Finished(kPrintFailed, false);
         Report(kPrintCaption, kNotPrintedToFile.arg(Native(fileName), written.reason));
+        emit Finished(kPrintFailed, false);
         return false;
     }
     emit Finished(kPrintedToFile.arg(Native(fileName)), true);
@@ -146,14 +146,14 @@ bool TJumperSheetOutput::PrintToFile(const TJumperSheet& sheet, const QPrinter& 
 bool TJumperSheetOutput::PrintOnQueue(const TJumperSheet& sheet, QPrinter& printer) {
     const QString queue = printer.printerName();
     if (queue.isEmpty()) {
-        emit Finished(kPrintFailed, false);
         Report(kPrintCaption, kNoPrinter);
+        emit Finished(kPrintFailed, false);
         return false;
     }
     const QByteArray document = Document(sheet, printer.pageLayout());
     if (document.isEmpty()) {
-        emit Finished(kPrintFailed, false);
         Report(kPrintCaption, kRefused.arg(queue, kNotDrawn));
+        emit Finished(kPrintFailed, false);
         return false;
     }
     using platform::PrintService;
@@ -164,19 +164,19 @@ bool TJumperSheetOutput::PrintOnQueue(const TJumperSheet& sheet, QPrinter& print
         emit Finished(kSentToPrinter.arg(queue), true);
         return true;
     case PrintService::Outcome::Waiting:
-        emit Finished(kWaiting.arg(queue), true);
         Report(kPrintCaption,
                job.reason.isEmpty() ? kPaused.arg(queue)
                                     : kPaused.arg(queue) + QStringLiteral("\n\n") + job.reason,
                false);
+        emit Finished(kWaiting.arg(queue), true);
         return true;
     case PrintService::Outcome::Refused:
-        emit Finished(kPrintFailed, false);
         Report(kPrintCaption, kRefused.arg(queue, job.reason));
+        emit Finished(kPrintFailed, false);
         return false;
     case PrintService::Outcome::Unreachable:
-        emit Finished(kPrintFailed, false);
         Report(kPrintCaption, kUnreachable.arg(queue, job.reason));
+        emit Finished(kPrintFailed, false);
         return false;
     }
     return false;

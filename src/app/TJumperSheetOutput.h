@@ -51,7 +51,8 @@ public:
     const QString& Folder() const { return FFolder; }
 
 signals:
-    // After every save or print that was not cancelled: what became of it, in a sentence.
+    // After every save or print that was not cancelled, once its message box (if any) is
+    // closed: what became of it, in a sentence.
     void Finished(const QString& outcome, bool succeeded);
 
 private:

@@ -35,10 +35,17 @@ TStatusLine::TStatusLine(QWidget* parent) : QLabel(parent) {
     (void)installed;
     setObjectName(QStringLiteral("StatusLine"));
     setTextFormat(Qt::PlainText);
+    FAnnounce.setSingleShot(true);
+    FAnnounce.setInterval(AnnounceDelayMs);
+    connect(&FAnnounce, &QTimer::timeout, this, &TStatusLine::Appear);
 }
 
 void TStatusLine::Announce(const QString& text) {
     setText(text);
+    FAnnounce.start();
+}
+
+void TStatusLine::Appear() {
     // It appears anew with every outcome, the same text twice included, so that each is heard.
     if (isVisible())
         hide();

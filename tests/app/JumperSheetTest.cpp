@@ -11,6 +11,7 @@
 #include "common/TestSupport.h"
 #include "platform/Application.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
@@ -27,6 +28,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <csignal>
@@ -471,6 +473,12 @@ TEST_F(WriterFixture, ReplacesAWritableFileAndRemembersTheFolder) {
     ASSERT_NE(FForm->StatusLine, nullptr);
     EXPECT_EQ(FForm->StatusLine->text(),
               QString("Jumper sheet saved as \"%1\".").arg(QDir::toNativeSeparators(chosen)));
+    EXPECT_TRUE(FForm->statusBar()->isVisibleTo(FForm));
+    // A screen reader takes the line for a notification named by its text.
+    QAccessibleInterface* line = QAccessible::queryAccessibleInterface(FForm->StatusLine);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->role(), QAccessible::Notification);
+    EXPECT_EQ(line->text(QAccessible::Name), FForm->StatusLine->text());
 
     chosen.clear();
     const QByteArray saved = Contents("old.pdf");
