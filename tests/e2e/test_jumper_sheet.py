@@ -159,6 +159,23 @@ class PrintSheetTest(SheetTestCase):
         self.desktop.wait_for_no_window(PRINT_DIALOG, timeout=20)
         self.check_sheet(self.cups.wait_for_document())
 
+    def test_a_job_the_queue_refuses_is_reported(self):
+        self.cups.reject()
+        self.desktop.use_menu(self.main, "alt+f", "p")
+        dialog = self.desktop.wait_for_window(PRINT_DIALOG, timeout=30)
+        self.desktop.activate(dialog)
+        self.desktop.key("Return")
+        # The print dialog gives way to a message box of the same title.
+        box = self.desktop.wait_for(
+            lambda: (self.desktop.find_window(PRINT_DIALOG) or dialog) != dialog
+            and self.desktop.find_window(PRINT_DIALOG), "the message box", 30)
+        self.shoot("print_refused")
+        self.desktop.activate(box)
+        self.desktop.key("Return")
+        self.desktop.wait_for_no_window(PRINT_DIALOG, timeout=10)
+        self.assertEqual(self.cups.documents(), [])
+        self.assertEqual(self.cups.pending_jobs(), "")
+
 
 if __name__ == "__main__":
     unittest.main()
