@@ -1,15 +1,16 @@
 #include "app/TJumperSheetOutput.h"
 
+#include "app/TSheetFileDialog.h"
 #include "platform/Application.h"
+#include "platform/SafeFileWriter.h"
 
 #include <QBuffer>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QPdfWriter>
 #include <QPrintDialog>
+#include <QPrintEngine>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -17,13 +18,31 @@ namespace {
 const QString kSaveCaption = QStringLiteral("Save Jumper Sheet as PDF");
 const QString kPrintCaption = QStringLiteral("Print Jumper Sheet");
 const QString kSuggestedName = QStringLiteral("Jumper Sheet.pdf");
-const QString kPdfSuffix = QStringLiteral(".pdf");
+
+// Message boxes.
+const QString kNotSaved = QStringLiteral("The jumper sheet could not be saved as \"%1\".\n\n%2");
+const QString kNotPrintedToFile =
+    QStringLiteral("The jumper sheet could not be printed to the file \"%1\".\n\n%2");
+const QString kRefused = QStringLiteral(
+    "The jumper sheet could not be printed on \"%1\".\n\nThe print service answered: %2");
+const QString kUnreachable = QStringLiteral("The jumper sheet could not be printed on \"%1\": the "
+                                            "print service could not be reached.\n\n%2");
+const QString kPaused = QStringLiteral("The printer \"%1\" is paused. The jumper sheet waits in "
+                                       "its queue and prints once the printer is resumed.");
+const QString kNoPrinter = QStringLiteral("The jumper sheet could not be printed: no printer "
+                                          "was chosen.");
+const QString kNotDrawn = QStringLiteral("The page could not be drawn.");
+
+// The status line.
+const QString kSavedAs = QStringLiteral("Jumper sheet saved as \"%1\".");
+const QString kSaveFailed = QStringLiteral("The jumper sheet was not saved.");
+const QString kPrintedToFile = QStringLiteral("Jumper sheet printed to the file \"%1\".");
+const QString kSentToPrinter = QStringLiteral("Jumper sheet sent to the printer \"%1\".");
+const QString kWaiting = QStringLiteral("Jumper sheet waiting: the printer \"%1\" is paused.");
+const QString kPrintFailed = QStringLiteral("The jumper sheet was not printed.");
 
 QString ChooseFileInDialog(QWidget* parent, const QString& suggestion) {
-    QFileDialog dialog(parent, kSaveCaption);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(QStringLiteral("PDF documents (*.pdf)"));
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    TSheetFileDialog dialog(parent, kSaveCaption);
     dialog.selectFile(suggestion);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
@@ -36,11 +55,8 @@ bool ChoosePrinterInDialog(QWidget* parent, QPrinter& printer) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-// A file whose write permissions are all off was marked read-only by its owner; the save
-// refuses it even where the user could replace it (as the system's administrator can).
-bool ReadOnly(const QFileInfo& file) {
-    const QFile::Permissions write = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
-    return !(file.permissions() & write) || !file.isWritable();
+QString Native(const QString& fileName) {
+    return QDir::toNativeSeparators(fileName);
 }
 
 } // namespace
@@ -58,8 +74,20 @@ QPageLayout TJumperSheetOutput::PageLayout() {
                        QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm), QPageLayout::Millimeter);
 }
 
-QString TJumperSheetOutput::WithPdfSuffix(const QString& fileName) {
-    return fileName.endsWith(kPdfSuffix, Qt::CaseInsensitive) ? fileName : fileName + kPdfSuffix;
+QByteArray TJumperSheetOutput::Document(const TJumperSheet& sheet, const QPageLayout& page) {
+    QByteArray document;
+    bool painted = false;
+    {
+        QBuffer buffer(&document);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setResolution(PdfResolution);
+        writer.setPageLayout(page);
+        writer.setTitle(sheet.Title);
+        writer.setCreator(QStringLiteral("Settings"));
+        painted = sheet.Paint(writer);
+    }
+    return painted ? document : QByteArray();
 }
 
 bool TJumperSheetOutput::SaveAsPdf() {
@@ -70,66 +98,18 @@ bool TJumperSheetOutput::SaveAsPdf() {
 }
 
 bool TJumperSheetOutput::SaveAsPdf(const QString& fileName) {
-    const QString target = WithPdfSuffix(fileName);
-    QString error;
-    if (!Write(target, error)) {
-        Report(kSaveCaption, QStringLiteral("The jumper sheet could not be saved as \"%1\".\n\n%2")
-                                 .arg(QDir::toNativeSeparators(target), error));
+    const QByteArray document = Document(FSource(), PageLayout());
+    const platform::SafeFileWriter::Result written =
+        document.isEmpty()
+            ? platform::SafeFileWriter::Result{platform::SafeFileWriter::Outcome::Failed, kNotDrawn}
+            : platform::SafeFileWriter::Write(fileName, document);
+    if (!written) {
+        Report(kSaveCaption, kNotSaved.arg(Native(fileName), written.reason));
+        emit Finished(kSaveFailed, false);
         return false;
     }
-    FFolder = QFileInfo(target).absolutePath();
-    return true;
-}
-
-bool TJumperSheetOutput::Write(const QString& fileName, QString& error) const {
-    const QFileInfo existing(fileName);
-    if (existing.exists() && !existing.isFile()) {
-        error = QStringLiteral("That name belongs to a folder or a device, not to a file.");
-        return false;
-    }
-    if (existing.exists() && ReadOnly(existing)) {
-        error = QStringLiteral("The file is read-only; it has been left as it was.");
-        return false;
-    }
-    // The whole document is made first; it is a page and fits in memory.
-    const TJumperSheet sheet = FSource();
-    QByteArray document;
-    bool painted = false;
-    {
-        QBuffer buffer(&document);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
-        writer.setResolution(PdfResolution);
-        writer.setPageLayout(PageLayout());
-        writer.setTitle(sheet.Title);
-        writer.setCreator(QStringLiteral("Settings"));
-        painted = sheet.Paint(writer);
-    }
-    if (!painted) {
-        error = QStringLiteral("The page could not be drawn.");
-        return false;
-    }
-    // It goes to a temporary file beside the target, which replaces the target only once the
-    // whole document is on disk. A short write or a failed flush (a full disk) is caught here:
-    // commit() does not see a failure of the last buffered bytes.
-    QSaveFile file(fileName);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString();
-        return false;
-    }
-    if (file.write(document) != document.size() || !file.flush()) {
-        error = file.error() != QFileDevice::NoError
-                    ? file.errorString()
-                    : QStringLiteral("Not all of the document could be written; the disk may "
-                                     "be full.");
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        error = file.errorString();
-        return false;
-    }
+    FFolder = QFileInfo(fileName).absolutePath();
+    emit Finished(kSavedAs.arg(Native(fileName)), true);
     return true;
 }
 
@@ -140,19 +120,105 @@ bool TJumperSheetOutput::Print() {
     printer.setDocName(sheet.Title);
     if (!FChoosePrinter(FWindow, printer))
         return false;
-    if (!sheet.Paint(printer)) {
-        Report(kPrintCaption, QStringLiteral("The jumper sheet could not be printed on \"%1\".")
-                                  .arg(printer.printerName().isEmpty() ? printer.outputFileName()
-                                                                       : printer.printerName()));
+    // Any output file chosen in the dialog is written like a saved document, never by the
+    // printer's own engine, which would write straight into the file.
+    if (!printer.outputFileName().isEmpty())
+        return PrintToFile(sheet, printer);
+    return PrintOnQueue(sheet, printer);
+}
+
+bool TJumperSheetOutput::PrintToFile(const TJumperSheet& sheet, const QPrinter& printer) {
+    const QString fileName = printer.outputFileName();
+    const QByteArray document = Document(sheet, printer.pageLayout());
+    const platform::SafeFileWriter::Result written =
+        document.isEmpty()
+            ? platform::SafeFileWriter::Result{platform::SafeFileWriter::Outcome::Failed, kNotDrawn}
+            : platform::SafeFileWriter::Write(fileName, document);
+    if (!written) {
+        Report(kPrintCaption, kNotPrintedToFile.arg(Native(fileName), written.reason));
+        emit Finished(kPrintFailed, false);
         return false;
     }
+    emit Finished(kPrintedToFile.arg(Native(fileName)), true);
     return true;
 }
 
-void TJumperSheetOutput::Report(const QString& caption, const QString& text) const {
+bool TJumperSheetOutput::PrintOnQueue(const TJumperSheet& sheet, QPrinter& printer) {
+    const QString queue = printer.printerName();
+    if (queue.isEmpty()) {
+        Report(kPrintCaption, kNoPrinter);
+        emit Finished(kPrintFailed, false);
+        return false;
+    }
+    const QByteArray document = Document(sheet, printer.pageLayout());
+    if (document.isEmpty()) {
+        Report(kPrintCaption, kRefused.arg(queue, kNotDrawn));
+        emit Finished(kPrintFailed, false);
+        return false;
+    }
+    using platform::PrintService;
+    const PrintService::Result job =
+        PrintService::Submit(queue, printer.docName(), document, JobOptions(printer));
+    switch (job.outcome) {
+    case PrintService::Outcome::Queued:
+        emit Finished(kSentToPrinter.arg(queue), true);
+        return true;
+    case PrintService::Outcome::Waiting:
+        Report(kPrintCaption,
+               job.reason.isEmpty() ? kPaused.arg(queue)
+                                    : kPaused.arg(queue) + QStringLiteral("\n\n") + job.reason,
+               false);
+        emit Finished(kWaiting.arg(queue), true);
+        return true;
+    case PrintService::Outcome::Refused:
+        Report(kPrintCaption, kRefused.arg(queue, job.reason));
+        emit Finished(kPrintFailed, false);
+        return false;
+    case PrintService::Outcome::Unreachable:
+        Report(kPrintCaption, kUnreachable.arg(queue, job.reason));
+        emit Finished(kPrintFailed, false);
+        return false;
+    }
+    return false;
+}
+
+platform::PrintService::TOptions TJumperSheetOutput::JobOptions(QPrinter& printer) {
+    platform::PrintService::TOptions options;
+    const auto add = [&options](const QByteArray& name, const QByteArray& value) {
+        options.append(qMakePair(name, value));
+    };
+    // The print dialog keeps what its job page sets (pages per sheet, banners, hold, priority,
+    // ...) on the printer's engine under this key, as pairs of option name and value.
+    constexpr auto kCupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+    const QStringList pairs = printer.printEngine()->property(kCupsOptions).toStringList();
+    for (qsizetype i = 0; i + 1 < pairs.size(); i += 2)
+        add(pairs[i].toUtf8(), pairs[i + 1].toUtf8());
+    // The document's page is the paper's; the service picks the same paper by its name.
+    add("media", printer.pageLayout().pageSize().key().toUtf8());
+    if (printer.copyCount() > 1)
+        add("copies", QByteArray::number(printer.copyCount()));
+    switch (printer.duplex()) {
+    case QPrinter::DuplexNone:
+        add("sides", "one-sided");
+        break;
+    case QPrinter::DuplexLongSide:
+    case QPrinter::DuplexAuto:
+        add("sides", "two-sided-long-edge");
+        break;
+    case QPrinter::DuplexShortSide:
+        add("sides", "two-sided-short-edge");
+        break;
+    }
+    if (printer.colorMode() == QPrinter::GrayScale)
+        add("print-color-mode", "monochrome");
+    return options;
+}
+
+void TJumperSheetOutput::Report(const QString& caption, const QString& text, bool warning) const {
     platform::MessageBoxRequest request;
     request.caption = caption;
     request.text = text;
+    request.warningIcon = warning;
     request.topmost = false;
     platform::Application::Instance().MessageBox(request);
 }

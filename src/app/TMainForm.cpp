@@ -1,6 +1,7 @@
 #include "app/TMainForm.h"
 
 #include "app/TJumperSheetOutput.h"
+#include "app/TStatusLine.h"
 
 #include "SetupCtrls/TBoardHighlight.h"
 #include "SetupCtrls/TBoardImage.h"
@@ -23,6 +24,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QStatusBar>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -255,6 +257,17 @@ void TMainForm::CreateSheetEntries() {
     SaveSheet1->setObjectName("SaveSheet1");
     SaveSheet1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     connect(SaveSheet1, &QAction::triggered, SheetOutput, [this] { SheetOutput->SaveAsPdf(); });
+    connect(SheetOutput, &TJumperSheetOutput::Finished, this,
+            [this](const QString& outcome) { ShowOutcome(outcome); });
+}
+
+void TMainForm::ShowOutcome(const QString& outcome) {
+    // The layout has no status bar; it comes with the first outcome and stays.
+    if (StatusLine == nullptr) {
+        StatusLine = new TStatusLine;
+        statusBar()->addWidget(StatusLine, 1);
+    }
+    StatusLine->Announce(outcome);
 }
 
 void TMainForm::CreateSetupSupporter() {

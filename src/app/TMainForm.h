@@ -19,6 +19,7 @@ class TThreeJumper;
 class TTwoJumper;
 class TSetupSupporter;
 class TJumperSheetOutput;
+class TStatusLine;
 
 // The main window "Setup": the card photograph with its circles, the four option panels that
 // the circles' popups host, the main menu and the setup supporter.
@@ -72,6 +73,8 @@ public:
     QAction* PrintSheet1 = nullptr;
     QAction* SaveSheet1 = nullptr;
     TJumperSheetOutput* SheetOutput = nullptr;
+    // The outcome of the last save or print, in a status bar that appears with the first one.
+    TStatusLine* StatusLine = nullptr;
 
     // Starts decoding the rendering of the card photograph that the primary screen shows on a
     // thread of its own; the other is decoded only if it is ever asked for. main() calls it
@@ -118,6 +121,7 @@ private:
     void CreateOptionPanel(QWidget* client, const TOptionLayout& option);
     void CreateMainMenu();
     void CreateSheetEntries();
+    void ShowOutcome(const QString& outcome);
     void CreateSetupSupporter();
     void ResolveReferences();
     TBoardHighlight* AddHighlight(const char* name, QRect bounds, const QString& title);

@@ -6,6 +6,7 @@ reader hears (focus, state and property changes)."""
 import os
 import subprocess
 import sys
+import time
 import unittest
 
 from Xlib import X, display, protocol
@@ -401,6 +402,57 @@ class AccessibilityTest(unittest.TestCase):
                 key("space", POPUPS[index + 1] + " frame",
                     POPUPS[index + 1] + " editable combo box")
         key("Escape", MAIN + " frame", POPUPS[-1] + " collapsed push button", "popup closed")
+
+    def test_orca_speaks_the_outcome_of_a_save(self):
+        def quiet(orca, seconds=1.0):
+            """Waits until Orca has written nothing to its log for a while."""
+            last = [None, 0.0]
+
+            def settled():
+                size = len(orca.debug_text())
+                now = time.monotonic()
+                if size != last[0]:
+                    last[:] = [size, now]
+                return now - last[1] >= seconds
+            self.listener.wait_for(settled, "Orca done with what it heard", timeout=60)
+
+        if a11y.Orca.others_running():
+            self.skipTest("another Orca of this user is running; Orca refuses a second one")
+        orca = a11y.Orca(BUS)
+        self.addCleanup(orca.stop)
+        orca.start()
+        self.dismiss_help()
+
+        def save_as(path, *utterances):
+            count = len(orca.spoken())
+            self.desktop.key("ctrl+shift+s")
+            dialog = self.desktop.wait_for_window("Save Jumper Sheet as PDF", timeout=20)
+            self.desktop.activate(dialog)
+            self.desktop.key("ctrl+a")
+            self.desktop.xdotool("type", "--delay", "20", path)
+            # Orca hears every typed character; on a busy machine it falls behind, and events
+            # that reach it during such a flood it drops, a notification's among them.
+            quiet(orca)
+            self.desktop.key("Return")
+            for utterance in utterances:
+                self.listener.wait_for(
+                    lambda: any(utterance in line for line in orca.spoken()[count:]),
+                    "Orca saying %r; it said: %s" % (utterance, orca.spoken()[-12:]),
+                    timeout=60)
+
+        sheet = os.path.join(self.desktop.workdir, "spoken.pdf")
+        save_as(sheet, 'Jumper sheet saved as "%s".' % sheet)
+        self.assertTrue(os.path.exists(sheet))
+        # A failure is said in its message box, then in the status line once it is closed.
+        missing = os.path.join(self.desktop.workdir, "missing", "sheet.pdf")
+        save_as(missing, "alert Save Jumper Sheet as PDF",
+                'The jumper sheet could not be saved as "%s".' % missing)
+        count = len(orca.spoken())
+        self.press("Return")
+        self.listener.wait_for(
+            lambda: any("The jumper sheet was not saved." in line
+                        for line in orca.spoken()[count:]),
+            "Orca saying the save failed; it said: %s" % orca.spoken()[-12:], timeout=60)
 
     def menu_entry(self, menu, entry):
         for node in a11y.walk(self.app):
