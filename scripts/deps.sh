@@ -19,6 +19,7 @@ test_packages=(
     appstream desktop-file-utils
     poppler-utils cups cups-client printer-driver-cups-pdf util-linux
     at-spi2-core libglib2.0-bin python3-pyatspi orca procps
+    lintian icewm
 )
 packages=("${run_packages[@]}")
 [[ "${1:-all}" == run ]] || packages+=("${test_packages[@]}")
