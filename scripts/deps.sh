@@ -6,7 +6,7 @@
 set -euo pipefail
 run_packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev libjpeg62-turbo-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev libjpeg62-turbo-dev libxcb1-dev
     libfontconfig-dev libqt6printsupport6
     fonts-dejavu-core fonts-liberation2
     xvfb xauth openbox imagemagick
