@@ -32,6 +32,8 @@ settings_install_gzipped(${PROJECT_SOURCE_DIR}/resources/${SETTINGS_COMMAND}.1
 settings_install_gzipped(${PROJECT_SOURCE_DIR}/resources/debian/changelog ${package_doc_dir}
                          RENAME changelog.Debian.gz)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/debian/copyright DESTINATION ${package_doc_dir})
+install(FILES ${PROJECT_SOURCE_DIR}/resources/debian/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME ${SETTINGS_COMMAND})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${SETTINGS_COMMAND})

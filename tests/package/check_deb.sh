@@ -23,9 +23,10 @@ deb=$(ls "$work"/out/*.deb)
 echo "package: $(basename "$deb")"
 
 # Every tag of level warning or above fails; what lintian says is shown either way.
-lintian --fail-on error,warning --no-tag-display-limit "$deb" >"$work/lintian.log" 2>&1 ||
+lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 ||
     { cat "$work/lintian.log"; fail "lintian reports errors or warnings"; }
-echo "lintian says: $(cat "$work/lintian.log")"
+tags=$(grep -v "root privileges" "$work/lintian.log" || true)
+echo "lintian: ${tags:-no tags}"
 
 contents=$(dpkg-deb -c "$deb")
 for path in ./usr/bin/$command_name ./usr/share/man/man1/$command_name.1.gz \
@@ -64,7 +65,7 @@ gzip -t "$manual" || fail "the manual page is not gzip'd"
 complaints=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l "$manual" 2>&1 >"$work/man.txt") ||
     fail "man cannot read the manual page: $complaints"
 [[ -z $complaints ]] || fail "man complains about the manual page: $complaints"
-grep -q "^NAME" "$work/man.txt" && grep -q "$command_name - " "$work/man.txt" ||
+grep -q "^NAME" "$work/man.txt" && grep -Eq "^ +$command_name +- " "$work/man.txt" ||
     fail "the manual page has no NAME line for $command_name"
 
 # The desktop entry starts the installed command and names the window class it will have.
