@@ -6,7 +6,7 @@
 set -euo pipefail
 run_packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev libjpeg62-turbo-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev libjpeg62-turbo-dev libxcb1-dev
     libfontconfig-dev libqt6printsupport6 libcups2-dev
     fonts-dejavu-core fonts-liberation2
     xvfb xauth openbox imagemagick
@@ -19,7 +19,7 @@ test_packages=(
     appstream desktop-file-utils
     poppler-utils cups cups-client printer-driver-cups-pdf util-linux
     at-spi2-core libglib2.0-bin python3-pyatspi orca procps
-    dpkg-dev
+    dpkg-dev lintian icewm
 )
 packages=("${run_packages[@]}")
 [[ "${1:-all}" == run ]] || packages+=("${test_packages[@]}")

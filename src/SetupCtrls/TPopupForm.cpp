@@ -5,6 +5,7 @@
 #include "platform/DisplayPlatform.h"
 #include "platform/OnScreen.h"
 #include "platform/PtInRect.h"
+#include "platform/SkipTaskbar.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -39,6 +40,8 @@ const int TPopupForm::kBelowPanel = kPanelGap + kMargin + kButtonsFromBottom;
 
 TPopupForm::TPopupForm(QWidget* owner) : QWidget(owner, kPopupFlags) {
     TAccessibleFactory::Install();
+    // A helper of the main window, not a program of its own: no taskbar button, no pager.
+    platform::SkipTaskbar(this);
     FFrameWatch.setInterval(kFrameWatchMs);
     connect(&FFrameWatch, &QTimer::timeout, this, &TPopupForm::WatchFrame);
 }

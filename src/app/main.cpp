@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
     // that neither takes a core from the other's companion.
     platform::FontConfigPreload fontConfig;
     QApplication application(argc, argv);
+    QGuiApplication::setDesktopFileName("com.kirvo.settings"); // ties windows to the launcher
     TMainForm::TCardPhotoDecode cardPhoto = TMainForm::StartCardPhotoDecode();
     fontConfig.Wait(); // the window measures its text first thing
     TMainForm mainForm(std::move(cardPhoto));
