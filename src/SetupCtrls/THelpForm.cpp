@@ -29,6 +29,11 @@ constexpr int kBottomMargin = 8;
 constexpr double kDesignScreenWidth = 800.0;
 constexpr double kDesignScreenHeight = 450.0;
 const QColor kRichBackground(0xDD, 0xDD, 0xDD);
+// The body of the instructions: 12-point Verdana. Shrunk by the user, the window keeps its title,
+// the Start button and this many lines of so many characters of the text whole.
+constexpr int kBodyPointSize = 12;
+constexpr int kMinimumLines = 3;
+constexpr int kMinimumColumns = 20;
 
 } // namespace
 
@@ -89,6 +94,17 @@ void THelpForm::LayOut(const QSize& screenSize) {
     platform::SetAnchors(StartButton, platform::akBottom);
 
     platform::ResizeClient(this, ScaledClientSize(size(), ScaleFactor(screenSize)));
+
+    // The text box takes what the window gives or takes; the title above it and the button
+    // below keep their room.
+    QFont body(kLabelFontFamily);
+    body.setPointSize(kBodyPointSize);
+    const QSize text = platform::TextBoxSize(HelpRich, body, kMinimumLines, kMinimumColumns);
+    const int aboveText = HelpRich->y();
+    const int belowText = height() - HelpRich->geometry().bottom() - 1;
+    setMinimumSize(std::max({HelpLabel->sizeHint().width(),
+                             StartButton->width() + 2 * kBottomMargin, text.width()}),
+                   aboveText + text.height() + belowText);
 }
 
 double THelpForm::ScaleFactor(const QSize& screenSize) {

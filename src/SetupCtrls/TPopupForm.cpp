@@ -7,8 +7,11 @@
 #include "platform/PtInRect.h"
 #include "platform/SkipTaskbar.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCursor>
+#include <QFocusFrame>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -118,6 +121,22 @@ void TPopupForm::FocusFirstControl() {
         target->setFocus(Qt::OtherFocusReason);
 }
 
+bool TPopupForm::CloseOwnPopup() {
+    QWidget* popup = QApplication::activePopupWidget();
+    // A drop-down or menu is a window of its own, opened by a control of this window.
+    QWidget* opener = popup != nullptr ? popup->parentWidget() : nullptr;
+    if (opener == nullptr || opener->window() != this)
+        return false;
+    for (QWidget* widget = opener; widget != this; widget = widget->parentWidget()) {
+        if (auto* list = qobject_cast<QComboBox*>(widget)) {
+            list->hidePopup();
+            return true;
+        }
+    }
+    popup->close();
+    return true;
+}
+
 void TPopupForm::CMMouseLeave() {
     if (FCloseOnLeave && !platform::PtInRect(frameGeometry(), QCursor::pos()))
         Close();
@@ -186,9 +205,12 @@ void TPopupForm::CreateControls(int memoHeight, const QStringList& lines) {
             [this, previous] { emit PreviousRequested(previous); });
     connect(next, &QPushButton::clicked, this, [this, next] { emit NextRequested(next); });
     connect(done, &QPushButton::clicked, this, [this, done] { emit DoneRequested(done); });
-    // Escape closes the window as Done does.
+    // Escape closes the window as Done does; with a list's drop-down open it closes only that.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, done, &QPushButton::click);
+    connect(escape, &QShortcut::activated, done, [this, done] {
+        if (!CloseOwnPopup())
+            done->click();
+    });
 
     auto* memo = new QPlainTextEdit(this);
     memo->setObjectName("StatusMemo");
@@ -200,6 +222,20 @@ void TPopupForm::CreateControls(int memoHeight, const QStringList& lines) {
     memo->setPlainText(QString());
     if (!lines.isEmpty())
         memo->setPlainText(lines.join('\n'));
+    MarkFocusOf(memo);
+}
+
+void TPopupForm::MarkFocusOf(QWidget* control) {
+    // A read-only text shows no caret: a ring in the selection colour around it tells that it
+    // has the keyboard focus, as the style's ring does on an editable field.
+    auto* mark = new QFocusFrame(this);
+    mark->setObjectName(control->objectName() + "FocusMark");
+    QPalette colors = mark->palette();
+    colors.setColor(QPalette::WindowText, colors.color(QPalette::Highlight));
+    mark->setPalette(colors);
+    connect(qApp, &QApplication::focusChanged, mark, [mark, control](QWidget*, QWidget* now) {
+        mark->setWidget(now == control ? control : nullptr);
+    });
 }
 
 QPushButton* TPopupForm::AddButton(const char* name, const QString& caption, const QRect& bounds,

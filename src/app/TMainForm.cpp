@@ -17,6 +17,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -143,32 +144,52 @@ TBoardHighlight* TMainForm::AddHighlight(const char* name, QRect bounds, const Q
 
 namespace {
 
-// Selects an item from code, which fires no change event.
+// Writes the list from code: the index, and with it the field's text. The list's signals stay
+// blocked meanwhile, which tells the bindings that no user changed it.
 void SetItemIndex(QComboBox* box, int index) {
     const QSignalBlocker blocker(box);
     box->setCurrentIndex(index);
 }
 
-// After typing, the selected item is the one whose text matches, or none.
-void SelectTypedItem(QComboBox* box, const QString& text) {
-    const int index = box->findText(text, Qt::MatchFixedString);
+// Shows a choice in the list, its text included, from code.
+void ShowChoice(QComboBox* box, int index) {
+    const QSignalBlocker blocker(box);
+    box->setCurrentIndex(index);
+    if (box->lineEdit()->text() != box->itemText(index))
+        box->lineEdit()->setText(box->itemText(index));
+}
+
+// The item that the whole text names, as the list itself matches text to its items (letter
+// case aside, unless its completion heeds it); -1 for none.
+int NamedItem(const QComboBox* box, const QString& text) {
+    Qt::MatchFlags flags = Qt::MatchFixedString;
+    if (box->completer() != nullptr && box->completer()->caseSensitivity() == Qt::CaseSensitive)
+        flags |= Qt::MatchCaseSensitive;
+    return box->findText(text, flags);
+}
+
+// Selects the item that the field's text names, or none, and leaves the text, the cursor and
+// the selected part (an inline completion's tail) as the user has them.
+void SelectNamedItem(QComboBox* box) {
+    QLineEdit* field = box->lineEdit();
+    const QString text = field->text();
+    const int index = NamedItem(box, text);
     if (index == box->currentIndex())
         return;
-    QLineEdit* field = box->lineEdit();
     const int cursor = field->cursorPosition();
-    SetItemIndex(box, index);
+    const int anchor = !field->hasSelectedText()           ? cursor
+                       : field->selectionStart() == cursor ? field->selectionEnd()
+                                                           : field->selectionStart();
+    const QSignalBlocker blocker(box);
+    box->setCurrentIndex(index);
     // Moving the index rewrites the text field; the user's own text stays.
     if (field->text() != text) {
         field->setText(text);
-        field->setCursorPosition(cursor);
+        if (anchor != cursor)
+            field->setSelection(anchor, cursor - anchor);
+        else
+            field->setCursorPosition(cursor);
     }
-}
-
-// Shows a choice in the list, its text included, from code.
-void ShowChoice(QComboBox* box, int index) {
-    SetItemIndex(box, index);
-    if (box->lineEdit()->text() != box->itemText(index))
-        box->lineEdit()->setText(box->itemText(index));
 }
 
 } // namespace
@@ -183,11 +204,16 @@ TNotifyEvent TMainForm::Bound(THandler handler) {
 void TMainForm::BindOnChange(QComboBox* box, THandler handler, const TOptionLayout& option) {
     connect(box, &QComboBox::activated, &FBindingContext,
             [this, box, handler](int) { (this->*handler)(box); });
-    connect(box->lineEdit(), &QLineEdit::textEdited, &FBindingContext,
-            [this, box, handler](const QString& text) {
-                SelectTypedItem(box, text);
-                (this->*handler)(box);
-            });
+    // Whatever puts the text there (typing, the list's inline completion of it, a screen
+    // reader), the list selects the item it names, or none; only a named item moves the
+    // drawing. So a completed choice and the drawing never disagree, and the drawing shows
+    // what Enter or Tab would keep.
+    connect(box->lineEdit(), &QLineEdit::textChanged, &FBindingContext, [this, box, handler] {
+        if (box->signalsBlocked())
+            return; // the form itself is writing the list
+        SelectNamedItem(box);
+        (this->*handler)(box);
+    });
     // Text that names no choice would leave the list saying something the drawing does not.
     connect(box->lineEdit(), &QLineEdit::editingFinished, &FBindingContext,
             [this, box, &option] { ShowChoice(box, DrawnChoice(option)); });
@@ -424,8 +450,11 @@ int TMainForm::DrawnChoice(const TOptionLayout& option) const {
     return std::max(option.ChoiceAt(*option.Jumper(*this)), 0);
 }
 
+// Text that names no choice (no item selected) moves nothing.
 void TMainForm::ChoiceToDrawing(const TOptionLayout& option) {
-    option.Draw(*option.Jumper(*this), (this->*option.box.member)->currentIndex());
+    const int index = (this->*option.box.member)->currentIndex();
+    if (index >= 0)
+        option.Draw(*option.Jumper(*this), index);
 }
 
 // The open state belongs to no choice: the click that reaches it goes on to the left pair.

@@ -108,8 +108,9 @@ private:
     using THandler = void (TMainForm::*)(QObject* Sender);
 
     // What each option's handlers do, given the option's row of the layout: a choice in the list
-    // moves the drawing; a click on the drawing, or entering the panel, selects the drawing's
-    // choice in the list. A drawing whose shunt is off shows the first choice.
+    // moves the drawing, and text that names no choice moves nothing; a click on the drawing, or
+    // entering the panel, selects the drawing's choice in the list. A drawing whose shunt is off
+    // shows the first choice.
     int DrawnChoice(const TOptionLayout& option) const;
     void ChoiceToDrawing(const TOptionLayout& option);
     void DrawingToChoice(const TOptionLayout& option);
@@ -138,8 +139,9 @@ private:
 
     // A control's event bound to one of the handlers; it runs only while the form is whole.
     TNotifyEvent Bound(THandler handler);
-    // OnChange of a list: the user's choice of an item, or typing in its text field. When the
-    // typing is done (Enter, or the focus leaves), the text shows the drawing's choice.
+    // OnChange of a list: the user's choice of an item, or any change of its text field's text
+    // that the form did not make. When the typing is done (Enter, or the focus leaves), the
+    // text shows the drawing's choice.
     void BindOnChange(QComboBox* box, THandler handler, const TOptionLayout& option);
     // The option's name for a screen reader, on the list and on its parts.
     static void NameList(QComboBox* box, const QString& option);

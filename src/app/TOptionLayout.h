@@ -72,7 +72,7 @@ struct TOptionLayout {
     // The choice whose place the drawing's shunt is on; -1 where that is no choice's place (a
     // three-pin drawing with its shunt off).
     int ChoiceAt(const TJumperBase& drawing) const;
-    // Puts the drawing's shunt on the choice's place; any index but 0 is the second choice.
+    // Puts the drawing's shunt on the place of choice 0 or 1.
     void Draw(TJumperBase& drawing, int choice) const;
     // The text of the choice that the drawing shows, empty for none.
     QString Describe(const TJumperBase& drawing) const;
