@@ -5,6 +5,8 @@
 #include "platform/ClassName.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
 
 TRadioPanel::TRadioPanel(QWidget* parent) : QFrame(parent) {
     TAccessibleFactory::Install();
@@ -56,7 +58,26 @@ bool TRadioPanel::event(QEvent* event) {
     // In another window the panel starts without the focus.
     if (event->type() == QEvent::ParentChange)
         FFocusInside = false;
+    // A child is polished as a whole object, before it can take the focus.
+    if (event->type() == QEvent::ChildPolished)
+        if (auto* box = qobject_cast<QComboBox*>(static_cast<QChildEvent*>(event)->child()))
+            box->installEventFilter(this);
     return QFrame::event(event);
+}
+
+// The option's list takes the focus with its text as it stands: an editable list would select
+// its text when Tab brings the focus, and a screen reader would say "selected" on the way in
+// and "unselected" on the way out around every visit.
+bool TRadioPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::FocusIn || !qobject_cast<QComboBox*>(watched))
+        return QFrame::eventFilter(watched, event);
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason &&
+        reason != Qt::ShortcutFocusReason)
+        return QFrame::eventFilter(watched, event);
+    QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+    QCoreApplication::sendEvent(watched, &plain);
+    return true;
 }
 
 void TRadioPanel::FocusChanged(QWidget*, QWidget* now) {

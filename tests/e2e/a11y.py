@@ -5,7 +5,9 @@ Everything is started here and stopped here. pyatspi binds to the session bus it
 is first imported, so one bus serves a whole test module: `AccessibilityBus.start()` sets the
 process's environment before the import."""
 
+import ast
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -287,12 +289,21 @@ class Orca:
             return ""
 
     def spoken(self):
-        """Everything Orca said so far, one utterance a line."""
+        """Everything Orca said so far, one utterance an item, with runs of white space as one
+        space. The debug file writes each as a quoted string followed by its voice."""
         lines = []
         for line in self.debug_text().splitlines():
             index = line.find("SPEECH OUTPUT: ")
-            if index >= 0:
-                lines.append(line[index + len("SPEECH OUTPUT: "):].strip())
+            if index < 0:
+                continue
+            said = line[index + len("SPEECH OUTPUT: "):].strip()
+            quoted = re.match(r"""('(?:[^'\\]|\\.)*'|"(?:[^"\\]|\\.)*")""", said)
+            if quoted:
+                try:
+                    said = ast.literal_eval(quoted.group(1))
+                except (SyntaxError, ValueError):
+                    pass
+            lines.append(" ".join(said.split()))
         return lines
 
     @staticmethod
@@ -305,3 +316,8 @@ class Orca:
     def stop(self):
         if self.process is not None and self.process.poll() is None:
             end_group(self.process, grace=10)
+        # What Orca said, kept for a reader of the run when SETTINGS_ORCA_TRANSCRIPT names a file.
+        transcript = os.environ.get("SETTINGS_ORCA_TRANSCRIPT")
+        if transcript:
+            with open(transcript, "a") as out:
+                out.write("\n".join(self.spoken()) + "\n")
