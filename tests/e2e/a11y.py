@@ -229,7 +229,9 @@ def walk(root):
 
 
 # Runs /usr/bin/orca with its debug file written line by line, so that what it has said can be
-# read while it runs (Python buffers a file it opens). The first argument names the file.
+# read while it runs (Python buffers a file it opens). The first argument names the file. Orca
+# refuses to start beside another Orca of the same user, found by its process name: this one
+# has a bus of its own, so it neither looks for the others nor takes the name they look for.
 LINE_BUFFERED_ORCA = """
 import builtins, sys
 debug_file = sys.argv.pop(1)
@@ -242,7 +244,11 @@ builtins.open = line_open
 sys.argv[0] = "/usr/bin/orca"
 with plain_open(sys.argv[0]) as script:
     code = compile(script.read(), sys.argv[0], "exec")
-exec(code, {"__name__": "__main__", "__file__": sys.argv[0]})
+launcher = {"__name__": "orca_launcher", "__file__": sys.argv[0]}
+exec(code, launcher)
+launcher["otherOrcas"] = lambda: []
+launcher["setProcessName"] = lambda name: None
+sys.exit(launcher["main"]())
 """
 
 
@@ -321,3 +327,4 @@ class Orca:
         if transcript:
             with open(transcript, "a") as out:
                 out.write("\n".join(self.spoken()) + "\n")
+            shutil.copy(self.log_path, transcript + ".debug")

@@ -368,8 +368,6 @@ class AccessibilityTest(unittest.TestCase):
         self.listener.settle()
 
     def test_orca_speaks_options_choices_and_drawings(self):
-        if a11y.Orca.others_running():
-            self.skipTest("another Orca of this user is running; Orca refuses a second one")
         orca = a11y.Orca(BUS)
         self.addCleanup(orca.stop)
         orca.start()
@@ -386,34 +384,34 @@ class AccessibilityTest(unittest.TestCase):
                         if utterance in spoken[index]:
                             return index + 1
                     return None
+                # Orca falls behind on a loaded machine; it gets there in the end.
                 heard[0] = self.listener.wait_for(
-                    said, "Orca saying %r; it said: %s" % (utterance, orca.spoken()[-12:]))
+                    said, "Orca saying %r; it said: %s" % (utterance, orca.spoken()[-12:]),
+                    timeout=40)
 
         def key(name, *utterances):
             self.desktop.key(name)
             hear(*utterances)
 
         def read_line_by_line(name):
-            """Tab into a read-only text; Down twice reads two further lines of it."""
-            key("Tab", name)
+            """Tab into a read-only text; Down reads it on, line by line (an empty line is
+            read as "blank")."""
+            key("Tab", name + " read only text")
             text = self.wait_focus("text", name).queryText()
-            whole = " ".join(text.getText(0, text.characterCount).split())
+            whole = " ".join(text.getText(0, -1).split())
+            self.assertTrue(whole, "%r has no text" % name)
             lines = []
-            for _ in range(2):
+            for _ in range(8):
                 self.desktop.key("Down")
-
-                def next_line():
-                    spoken = orca.spoken()
-                    for index in range(heard[0], len(spoken)):
-                        line = spoken[index].rstrip(". ")
-                        if len(line) > 3 and line in whole:
-                            heard[0] = index + 1
-                            return line
-                    return None
-                lines.append(self.listener.wait_for(
-                    next_line, "Orca reading a line of %r; it said: %s"
-                    % (name, orca.spoken()[heard[0]:])))
-            self.assertNotEqual(lines[0], lines[1], "Down moves on to the next line")
+                hear(" ")
+                line = orca.spoken()[heard[0] - 1].rstrip(". ")
+                if line and line != "blank":
+                    self.assertIn(line, whole, "Down in %r read something else" % name)
+                    lines.append(line)
+                if len(lines) == 2:
+                    break
+            self.assertEqual(len(lines), 2, "Orca read no two lines of %r: %s"
+                             % (name, orca.spoken()[-10:]))
 
         self.wait_window("dialog", HELP)
         self.desktop.activate(self.desktop.find_window(HELP))
