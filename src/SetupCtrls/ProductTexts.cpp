@@ -30,7 +30,12 @@ const char* const kHelpBody =
     "setup}, {\\cf2 features}, and {\\cf3 calibration}. Click a highlight circle to make its "
     "popup remain on-screen. "
     "You can have all or as many of these popups onscreen at the same time as you "
-    "desire.\\par\\par\r\n";
+    "desire.\\par\\par\r\n"
+    "{\\b Keyboard:} Tab and the arrow keys move between the circles on the photograph. Enter "
+    "or Space opens a circle's popup with the focus on its list, where the arrow keys choose. "
+    "Tab goes on to the drawing of the jumper, where Space moves the shunt. Escape closes the "
+    "popup and returns to its circle. The Settings menu (Alt+S) opens each popup as "
+    "well.\\par\\par\r\n";
 const char* const kHelpMultiPortNote =
     "{\\fs32\\b Note:} Make sure to set the jumpers for each option group \\emdash  the "
     "configuration options for each port are handled identically; "

@@ -5,8 +5,8 @@
 class TBoardHighlight;
 
 // What a screen reader learns of a highlight circle: a button named after the circle's title
-// (without its mnemonic mark) that has a popup, expanded while the popup is open; pressing it
-// pins the popup as a click does.
+// (without its mnemonic mark) that has a popup, expanded while the popup is open, and described
+// by the option's present choice; pressing it pins the popup as a click does.
 class TAccessibleHighlight : public QAccessibleWidget {
 public:
     explicit TAccessibleHighlight(TBoardHighlight* circle);
@@ -16,9 +16,6 @@ public:
     QStringList actionNames() const override;
     void doAction(const QString& actionName) override;
     QStringList keyBindingsForAction(const QString& actionName) const override;
-
-    static QString PopupOpenText() { return QStringLiteral("popup open"); }
-    static QString PopupClosedText() { return QStringLiteral("popup closed"); }
 
 private:
     TBoardHighlight* Circle() const;

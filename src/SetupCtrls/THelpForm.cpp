@@ -63,6 +63,8 @@ void THelpForm::CreateControls() {
     HelpRich->setAccessibleName("Instructions");
     HelpRich->setGeometry(kRichGeometry);
     HelpRich->setReadOnly(true);
+    // A caret that the arrow keys move, so that a screen reader reads the text line by line.
+    HelpRich->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     HelpRich->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QPalette colors = HelpRich->palette();
     colors.setColor(QPalette::Base, kRichBackground);

@@ -218,6 +218,8 @@ void TPopupForm::CreateControls(int memoHeight, const QStringList& lines) {
     memo->setGeometry(kMargin, done->y() - kMargin - memoHeight, cw - 2 * kMargin, memoHeight);
     SetAnchors(memo, akLeft | akTop | akRight | akBottom);
     memo->setReadOnly(true);
+    // Read line by line with the arrow keys, as the help text is.
+    memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setPlainText(QString());
     if (!lines.isEmpty())

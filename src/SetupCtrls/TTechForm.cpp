@@ -40,6 +40,8 @@ TTechForm::TTechForm(QWidget* owner) : QWidget(owner, Qt::Window | Qt::WindowSta
             [this] { setAccessibleDescription(TechMemo->toPlainText()); });
     TechMemo->setGeometry(8, 8, 305, 89);
     TechMemo->setReadOnly(true);
+    // A caret that the arrow keys move, so that a screen reader reads the text line by line.
+    TechMemo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     TechMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     CloseButton = new QPushButton("Close", this);
