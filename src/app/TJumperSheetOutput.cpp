@@ -194,7 +194,10 @@ platform::PrintService::TOptions TJumperSheetOutput::JobOptions(QPrinter& printe
     for (qsizetype i = 0; i + 1 < pairs.size(); i += 2)
         add(pairs[i].toUtf8(), pairs[i + 1].toUtf8());
     // The document's page is the paper's; the service picks the same paper by its name.
-    add("media", printer.pageLayout().pageSize().key().toUtf8());
+    // A size of the user's own has no name the service would know.
+    const QPageSize paper = printer.pageLayout().pageSize();
+    if (paper.id() != QPageSize::Custom)
+        add("media", paper.key().toUtf8());
     if (printer.copyCount() > 1)
         add("copies", QByteArray::number(printer.copyCount()));
     switch (printer.duplex()) {
