@@ -2,9 +2,9 @@
 
 #include "SetupCtrls/TAccessibleFactory.h"
 #include "SetupCtrls/TTwoJumper.h"
+#include "platform/AccessibleAnnounce.h"
 #include "platform/ClassName.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -77,12 +77,8 @@ bool TRadioPanel::eventFilter(QObject* watched, QEvent* event) {
     // The text field shares the list's focus but hears nothing of it; a screen reader that
     // still takes it for focused would follow its caret away from the drawing when the list
     // follows a move of the shunt.
-    if (box->lineEdit() != nullptr) {
-        QAccessible::State changed;
-        changed.focused = true;
-        QAccessibleStateChangeEvent focusEvent(box->lineEdit(), changed);
-        QAccessible::updateAccessibility(&focusEvent);
-    }
+    if (box->lineEdit() != nullptr)
+        platform::AnnounceFocusState(box->lineEdit());
     if (event->type() != QEvent::FocusIn)
         return QFrame::eventFilter(watched, event);
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();

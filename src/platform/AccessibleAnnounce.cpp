@@ -50,19 +50,24 @@ const QDBusArgument& operator>>(const QDBusArgument& argument, TObjectReference&
     return argument;
 }
 
-void SendWithText(QAccessibleInterface* iface) {
+// Sends an object event for the object as the bridge would: its kind, two numbers and a value.
+void SendObjectEvent(QObject* object, const QString& member, const QString& kind, int detail,
+                     const QVariant& value) {
+    // Only an object the bridge has published has a path there.
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
     QDBusConnection bus(QString::fromLatin1(kBridgeConnection));
-    if (!bus.isConnected() || !iface->isValid())
+    if (iface == nullptr || !iface->isValid() || !bus.isConnected())
         return;
     static const QMetaType registered = qDBusRegisterMetaType<TObjectReference>();
     (void)registered;
     const QString path =
         QString::fromLatin1(kObjectPathPrefix) + QString::number(QAccessible::uniqueId(iface));
-    QDBusMessage signal = QDBusMessage::createSignal(path, QString::fromLatin1(kObjectEvents),
-                                                     QStringLiteral("PropertyChange"));
+    QDBusMessage signal =
+        QDBusMessage::createSignal(path, QString::fromLatin1(kObjectEvents), member);
     const TObjectReference none{bus.baseService(), QDBusObjectPath(QString::fromLatin1(kNullPath))};
-    signal << QStringLiteral("accessible-description") << 0 << 0
-           << QVariant::fromValue(QDBusVariant(iface->text(QAccessible::Description)))
+    signal << kind << detail << 0 << QVariant::fromValue(QDBusVariant(value))
            << QVariant::fromValue(none);
     bus.send(signal);
 }
@@ -74,10 +79,22 @@ void AnnounceDescription(QObject* object) {
     QAccessibleEvent described(object, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&described);
 #ifdef SETTINGS_HAVE_QTDBUS
-    // Only an object the bridge has published has a path there.
-    if (QAccessible::isActive())
-        if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object))
-            SendWithText(iface);
+    if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object))
+        SendObjectEvent(object, QStringLiteral("PropertyChange"),
+                        QStringLiteral("accessible-description"), 0,
+                        iface->text(QAccessible::Description));
+#endif
+}
+
+void AnnounceFocusState(QObject* object) {
+    QAccessible::State changed;
+    changed.focused = true;
+    QAccessibleStateChangeEvent focusEvent(object, changed);
+    QAccessible::updateAccessibility(&focusEvent);
+#ifdef SETTINGS_HAVE_QTDBUS
+    if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object))
+        SendObjectEvent(object, QStringLiteral("StateChanged"), QStringLiteral("focused"),
+                        iface->state().focused ? 1 : 0, 0);
 #endif
 }
 

@@ -9,5 +9,8 @@ namespace platform {
 // sent with its new text, since the toolkit's bridge (Qt 6.4) sends it without, and a screen
 // reader speaks a changed description only from the event's own text.
 void AnnounceDescription(QObject* object);
+// Tells assistive technology whether an object has the focus now. The bridge sends no focus
+// state of its own for an object that shares another's focus (a list's text field).
+void AnnounceFocusState(QObject* object);
 
 } // namespace platform

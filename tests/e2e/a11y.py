@@ -135,7 +135,7 @@ class Listener:
 
     TYPES = ("focus:", "object:state-changed", "object:property-change",
              "object:text-changed", "object:selection-changed", "window:activate",
-             "object:active-descendant-changed")
+             "object:active-descendant-changed", "object:text-caret-moved")
 
     def __init__(self, pid):
         import pyatspi

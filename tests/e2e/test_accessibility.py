@@ -346,6 +346,14 @@ class AccessibilityTest(unittest.TestCase):
                       "the support text is read as the window opens")
         self.wait_focus("push button", "Close")
         self.check_names_and_roles(support)
+        # The support text has a caret that Down moves on, line by line.
+        self.press("Tab")
+        memo = self.wait_focus("text", "Support details")
+        text = memo.queryText()
+        start = text.caretOffset
+        self.press("Down")
+        self.wait_event("object:text-caret-moved", memo, "the caret moved by Down")
+        self.assertGreater(text.caretOffset, start)
         self.press("Escape")
         self.desktop.wait_for_no_window(SUPPORT)
 
@@ -450,13 +458,6 @@ class AccessibilityTest(unittest.TestCase):
         # The circle says its option's choice, and that its popup is closed only once.
         key("Escape", MAIN + " frame", POPUPS[-1] + " collapsed push button",
             OPTIONS[POPUPS[-1]][0][0])
-
-        self.open_menu("alt+h", "How to use this program")
-        self.desktop.key("t")
-        self.wait_window("dialog", SUPPORT)
-        self.wait_focus("push button", "Close")
-        read_line_by_line("Support details")
-        self.listener.settle()
         spoken = orca.spoken()
         noise = [line for line in spoken
                  if line.rstrip(".") in ("selected", "popup closed", "popup open")

@@ -73,6 +73,10 @@ TEST_F(HelpTextTest, ShowsTheTitleAndParagraphsInOrder) {
         "Mouse over the highlight circles to see configuration or information popups for setup, "
         "features, and calibration. Click a highlight circle to make its popup remain on-screen. "
         "You can have all or as many of these popups onscreen at the same time as you desire.\n\n"
+        "Keyboard: Tab and the arrow keys move between the circles on the photograph. Enter or "
+        "Space opens a circle's popup with the focus on its list, where the arrow keys choose. Tab "
+        "goes on to the drawing of the jumper, where Space moves the shunt. Escape closes the "
+        "popup and returns to its circle. The Settings menu (Alt+S) opens each popup as well.\n\n"
         "Note: Make sure to set the jumpers for each option group \u2014 the configuration "
         "options for each port are handled identically; this program only shows the setup once, "
         "but you need to perform this setup for each group of options on your device.\n\n"
@@ -115,6 +119,8 @@ INSTANTIATE_TEST_SUITE_P(Phrases, HelpTextFormatTest,
                                            PhraseFormat{"setup circles", kYellow, false, 12},
                                            PhraseFormat{"calibration circles", kRed, false, 12},
                                            PhraseFormat{"features", kBlue, false, 12},
+                                           PhraseFormat{"Keyboard:", kGrey, true, 12},
+                                           PhraseFormat{" Tab and the arrow", kGrey, false, 12},
                                            PhraseFormat{"Note:", kGrey, true, 16},
                                            PhraseFormat{" Make sure", kGrey, false, 12}));
 

@@ -222,8 +222,8 @@ TEST_F(HelpFormTest, HelpAndSupportTextsTakeACaretFromTheKeyboard) {
             return rich->textCursor().blockNumber();
         return static_cast<QPlainTextEdit*>(edit)->textCursor().blockNumber();
     };
-    for (QWidget* edit : {static_cast<QWidget*>(help->HelpRich),
-                          static_cast<QWidget*>(tech->TechMemo)}) {
+    for (QWidget* edit :
+         {static_cast<QWidget*>(help->HelpRich), static_cast<QWidget*>(tech->TechMemo)}) {
         SCOPED_TRACE(edit->objectName().toStdString());
         edit->window()->activateWindow();
         edit->setFocus(Qt::TabFocusReason);
@@ -234,9 +234,8 @@ TEST_F(HelpFormTest, HelpAndSupportTextsTakeACaretFromTheKeyboard) {
         QTest::keyClick(edit, Qt::Key_Down);
         EXPECT_EQ(caretLine(edit), 2);
         QTest::keyClick(edit, Qt::Key_X);
-        const QString now = qobject_cast<QTextEdit*>(edit)
-                                ? help->HelpRich->toPlainText()
-                                : tech->TechMemo->toPlainText();
+        const QString now = qobject_cast<QTextEdit*>(edit) ? help->HelpRich->toPlainText()
+                                                           : tech->TechMemo->toPlainText();
         EXPECT_EQ(now, text) << "a read-only text took a key";
     }
 }
