@@ -45,6 +45,12 @@ const QImage& Picture::Rendering::Get() const {
     return *FPixels;
 }
 
+QImage Picture::Rendering::Peek() const {
+    if (FPixels)
+        return *FPixels;
+    return FJpeg ? Rgb32(DecodeJpeg(FJpeg->Data())) : QImage();
+}
+
 Picture::Picture(QObject* parent) : QObject(parent) {}
 
 bool Picture::LoadFromJpeg(const QByteArray& data) {
@@ -92,6 +98,11 @@ void Picture::SetDetailJpeg(PendingJpeg jpeg) {
 
 const QImage& Picture::DetailImage() const {
     return FDetail.Get();
+}
+
+QImage Picture::FinestImage() const {
+    QImage detail = FDetail.Peek();
+    return detail.isNull() ? FImage.Peek() : detail;
 }
 
 void Picture::SetMainImage(const QImage& image) {
