@@ -51,7 +51,8 @@ QImage Picture::Rendering::Peek() const {
     return FJpeg ? Rgb32(DecodeJpeg(FJpeg->Data())) : QImage();
 }
 
-Picture::Picture(QObject* parent) : QObject(parent) {}
+// Empty, as a null image: no size at all.
+Picture::Picture(QObject* parent) : QObject(parent), FSize(0, 0) {}
 
 bool Picture::LoadFromJpeg(const QByteArray& data) {
     SetImage(DecodeJpeg(data));

@@ -73,6 +73,7 @@ TEST(PictureJpeg, DecodesOnlyTheRenderingAskedFor) {
 }
 
 TEST(PictureJpeg, UnreadableHeaderLeavesThePictureEmpty) {
+    EXPECT_EQ(platform::Picture().Width(), 0) << "a new picture is empty, as a null image";
     platform::Picture picture;
     picture.SetImage(QImage(4, 4, QImage::Format_RGB32));
     EXPECT_FALSE(picture.SetJpeg(platform::PendingJpeg(QByteArray("not a jpeg"))));
