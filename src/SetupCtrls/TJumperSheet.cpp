@@ -135,7 +135,8 @@ TJumperSheet TJumperSheet::FromBoard(const TBoardImage& board, const QString& ti
     sheet.Date = QDate::currentDate();
     const platform::Picture* picture = board.Picture();
     sheet.PictureSize = QSize(picture->Width(), picture->Height());
-    sheet.Photo = picture->DetailImage().isNull() ? picture->Image() : picture->DetailImage();
+    // The printed page takes the finest photograph; the screen keeps only the one it shows.
+    sheet.Photo = picture->FinestImage();
 
     // Circles are placed on the board; the picture may be drawn stretched within it.
     const QRect shown = board.PictureRect();

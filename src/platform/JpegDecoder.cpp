@@ -223,7 +223,7 @@ QImage DecodeJpeg(const QByteArray& data, const JpegLimits& limits) {
 QSize JpegSize(const QByteArray& data, const JpegLimits& limits) {
     Plan plan;
     if (data.isEmpty() || !ReadPlan(data, limits, &plan))
-        return {};
+        return {0, 0}; // as a null image's size
     return {plan.width, plan.height};
 }
 

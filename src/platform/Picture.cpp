@@ -45,7 +45,14 @@ const QImage& Picture::Rendering::Get() const {
     return *FPixels;
 }
 
-Picture::Picture(QObject* parent) : QObject(parent) {}
+QImage Picture::Rendering::Peek() const {
+    if (FPixels)
+        return *FPixels;
+    return FJpeg ? Rgb32(DecodeJpeg(FJpeg->Data())) : QImage();
+}
+
+// Empty, as a null image: no size at all.
+Picture::Picture(QObject* parent) : QObject(parent), FSize(0, 0) {}
 
 bool Picture::LoadFromJpeg(const QByteArray& data) {
     SetImage(DecodeJpeg(data));
@@ -92,6 +99,11 @@ void Picture::SetDetailJpeg(PendingJpeg jpeg) {
 
 const QImage& Picture::DetailImage() const {
     return FDetail.Get();
+}
+
+QImage Picture::FinestImage() const {
+    QImage detail = FDetail.Peek();
+    return detail.isNull() ? FImage.Peek() : detail;
 }
 
 void Picture::SetMainImage(const QImage& image) {

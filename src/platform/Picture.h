@@ -39,6 +39,10 @@ public:
     // The finer image, or a null image when there is none or its bytes cannot be decoded.
     const QImage& DetailImage() const;
 
+    // The finest rendering there is, for output other than the screen (a printed page): the
+    // pixels held when that rendering is decoded, else decoded for the caller alone and not kept.
+    QImage FinestImage() const;
+
     // Whether the main image's and the finer image's pixels are held. A screen shows one of
     // them, and only that one is decoded.
     bool ImageDecoded() const { return FImage.Decoded(); }
@@ -60,6 +64,8 @@ private:
         void Reset();
         void Assign(const Rendering& other);
         const QImage& Get() const;
+        // The pixels without keeping them: the held ones, or a decode of the bytes.
+        QImage Peek() const;
         bool Decoded() const { return FPixels.has_value() && !FPixels->isNull(); }
 
     private:

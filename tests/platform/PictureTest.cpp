@@ -73,10 +73,28 @@ TEST(PictureJpeg, DecodesOnlyTheRenderingAskedFor) {
 }
 
 TEST(PictureJpeg, UnreadableHeaderLeavesThePictureEmpty) {
+    EXPECT_EQ(platform::Picture().Width(), 0) << "a new picture is empty, as a null image";
     platform::Picture picture;
     picture.SetImage(QImage(4, 4, QImage::Format_RGB32));
     EXPECT_FALSE(picture.SetJpeg(platform::PendingJpeg(QByteArray("not a jpeg"))));
     EXPECT_FALSE(picture.HasGraphic());
     EXPECT_EQ(picture.Width(), 0);
     EXPECT_TRUE(picture.Image().isNull());
+}
+
+// A printed page takes the finest rendering without leaving it decoded beside the one shown.
+TEST(PictureJpeg, FinestImageIsDecodedForTheCallerAlone) {
+    QImage image(6, 4, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QImage fine(12, 8, QImage::Format_RGB32);
+    fine.fill(Qt::blue);
+    platform::Picture picture;
+    picture.SetJpeg(platform::PendingJpeg(JpegOf(image), platform::PendingJpeg::Start::OnTake));
+    EXPECT_EQ(picture.FinestImage().size(), QSize(6, 4)) << "no finer rendering: the main one";
+    picture.SetDetailJpeg(JpegOf(fine));
+    EXPECT_EQ(picture.FinestImage(), platform::DecodeJpeg(JpegOf(fine)));
+    EXPECT_FALSE(picture.DetailDecoded());
+    EXPECT_FALSE(picture.ImageDecoded());
+    picture.DetailImage();
+    EXPECT_FALSE(picture.FinestImage().isDetached()) << "held pixels are shared, not decoded again";
 }
