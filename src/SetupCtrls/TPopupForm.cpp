@@ -9,14 +9,13 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QCursor>
 #include <QFocusFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QStatusBar>
 
 namespace {
@@ -121,22 +120,6 @@ void TPopupForm::FocusFirstControl() {
         target->setFocus(Qt::OtherFocusReason);
 }
 
-bool TPopupForm::CloseOwnPopup() {
-    QWidget* popup = QApplication::activePopupWidget();
-    // A drop-down or menu is a window of its own, opened by a control of this window.
-    QWidget* opener = popup != nullptr ? popup->parentWidget() : nullptr;
-    if (opener == nullptr || opener->window() != this)
-        return false;
-    for (QWidget* widget = opener; widget != this; widget = widget->parentWidget()) {
-        if (auto* list = qobject_cast<QComboBox*>(widget)) {
-            list->hidePopup();
-            return true;
-        }
-    }
-    popup->close();
-    return true;
-}
-
 void TPopupForm::CMMouseLeave() {
     if (FCloseOnLeave && !platform::PtInRect(frameGeometry(), QCursor::pos()))
         Close();
@@ -164,6 +147,20 @@ void TPopupForm::closeEvent(QCloseEvent* event) {
     // every window and gives up when one of them refuses.
     Close();
     event->accept();
+}
+
+void TPopupForm::keyPressEvent(QKeyEvent* event) {
+    // Escape closes the window as Done does, once no control of it has taken the key: an open
+    // drop-down list or menu closes first. (A window shortcut would fire even then: the toolkit
+    // hides the drop-down without taking the key.)
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        if (auto* done = findChild<QPushButton*>("DoneButton")) {
+            event->accept();
+            done->click();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TPopupForm::leaveEvent(QEvent* event) {
@@ -205,12 +202,6 @@ void TPopupForm::CreateControls(int memoHeight, const QStringList& lines) {
             [this, previous] { emit PreviousRequested(previous); });
     connect(next, &QPushButton::clicked, this, [this, next] { emit NextRequested(next); });
     connect(done, &QPushButton::clicked, this, [this, done] { emit DoneRequested(done); });
-    // Escape closes the window as Done does; with a list's drop-down open it closes only that.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, done, [this, done] {
-        if (!CloseOwnPopup())
-            done->click();
-    });
 
     auto* memo = new QPlainTextEdit(this);
     memo->setObjectName("StatusMemo");

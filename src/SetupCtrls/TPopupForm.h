@@ -70,11 +70,10 @@ signals:
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
 private:
-    // Closes a drop-down or menu that a control of this window has open; false when none is.
-    bool CloseOwnPopup();
     void WatchFrame();
     void Activate();
     void CheckFrame();

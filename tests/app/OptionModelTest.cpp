@@ -192,9 +192,10 @@ private:
     void Wheel(int delta) {
         TPopupForm* popup = Popup();
         const QPoint local = FBox->mapTo(popup, FBox->rect().center());
-        QWindowSystemInterface::handleWheelEvent<QWindowSystemInterface::SynchronousDelivery>(
-            popup->windowHandle(), local, popup->mapToGlobal(local), QPoint(), QPoint(0, delta));
-        QCoreApplication::processEvents();
+        QWindowSystemInterface::handleWheelEvent(popup->windowHandle(), QPointF(local),
+                                                 QPointF(popup->mapToGlobal(local)), QPoint(),
+                                                 QPoint(0, delta));
+        QWindowSystemInterface::flushWindowSystemEvents();
     }
 
     // Up, Down and the wheel move the list's selection one item, from none to the first.

@@ -12,6 +12,8 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCharFormat>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTextLayout>
 #include <gtest/gtest.h>
@@ -74,10 +76,14 @@ const QString kBodyText = QStringLiteral(
 
 TEST_F(SupportWindowsTest, ShrunkHelpWindowKeepsItsTitleStartButtonAndThreeLinesWhole) {
     THelpForm* help = supporter->HelpForm();
-    QFont body("Verdana");
-    body.setPointSize(12);
-    help->HelpRich->document()->setDefaultFont(body);
     help->HelpRich->setPlainText(kBodyText);
+    // As the instructions give their font: to the characters.
+    QTextCharFormat body;
+    body.setFontFamilies({"Verdana"});
+    body.setFontPointSize(12);
+    QTextCursor all(help->HelpRich->document());
+    all.select(QTextCursor::Document);
+    all.mergeCharFormat(body);
     ShowShrunk(help);
 
     EXPECT_EQ(help->size(), help->minimumSize());
