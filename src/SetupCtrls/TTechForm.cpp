@@ -3,10 +3,14 @@
 #include "SetupCtrls/TAccessibleFactory.h"
 #include "platform/Anchors.h"
 #include "platform/FormSizing.h"
+#include "platform/OnScreen.h"
 
+#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
+#include <QShowEvent>
 
 namespace {
 
@@ -46,4 +50,34 @@ TTechForm::TTechForm(QWidget* owner) : QWidget(owner, Qt::Window | Qt::WindowSta
     platform::SetAnchors(TechMemo, platform::akLeft | platform::akTop | platform::akRight |
                                        platform::akBottom);
     platform::SetAnchors(CloseButton, platform::akBottom);
+}
+
+void TTechForm::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) {
+        if (!FPlaced) {
+            FPlaced = true;
+            PlaceBelowOwnersMenus();
+        } else {
+            platform::BringOnScreen(this);
+        }
+    }
+    QWidget::showEvent(event);
+}
+
+void TTechForm::PlaceBelowOwnersMenus() {
+    const QWidget* owner = parentWidget();
+    const QScreen* screen = platform::OwnerScreen(this);
+    if (owner == nullptr || screen == nullptr)
+        return;
+    // Across the middle of the owner, its top where the owner's client area begins, under the
+    // menu bar; on the owner's screen.
+    const QWidget* client = owner;
+    if (const auto* window = qobject_cast<const QMainWindow*>(owner);
+        window && window->centralWidget())
+        client = window->centralWidget();
+    const QRect ownerFrame = owner->frameGeometry();
+    const QSize outer = size() + (ownerFrame.size() - owner->geometry().size());
+    const QRect place(ownerFrame.x() + (ownerFrame.width() - outer.width()) / 2,
+                      client->mapToGlobal(QPoint(0, 0)).y(), outer.width(), outer.height());
+    move(platform::KeepOnScreen(place, screen->availableGeometry()));
 }

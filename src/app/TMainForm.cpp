@@ -13,6 +13,7 @@
 #include "platform/Application.h"
 #include "platform/FormScaling.h"
 #include "platform/ResourceBytes.h"
+#include "platform/ScreenWatch.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -61,6 +62,8 @@ TMainForm::TMainForm(platform::PendingJpeg cardPhoto, QWidget* parent) : QMainWi
 
     CreateLayout(cardPhoto);
     FormCreate(this);
+    // A screen resized or unplugged brings the program's windows back onto the screens.
+    new platform::ScreenWatch(this);
 }
 
 TMainForm::~TMainForm() {
