@@ -484,7 +484,7 @@ void TBoardHighlight::ShowPopup() {
     // screen, at that screen's scale.
     const QWidget* parent = parentWidget();
     QPoint place = window()->frameGeometry().topLeft();
-    if (const TBoardImage* board = Board(); panel != nullptr && board != nullptr) {
+    if (TBoardImage* board = Board(); panel != nullptr && board != nullptr) {
         place += QPoint(board->x() - (board->InitialLeft() - panelPlace.x()),
                         board->y() - (board->InitialTop() - panelPlace.y()));
         // It keeps its place beside the photograph when the board image centres itself anew.

@@ -79,5 +79,9 @@ void TTechForm::PlaceBelowOwnersMenus() {
     const QSize outer = size() + (ownerFrame.size() - owner->geometry().size());
     const QRect place(ownerFrame.x() + (ownerFrame.width() - outer.width()) / 2,
                       client->mapToGlobal(QPoint(0, 0)).y(), outer.width(), outer.height());
-    move(platform::KeepOnScreen(place, screen->availableGeometry()));
+    // Before its first showing the window's frame is not known, and some window managers put
+    // the client area where the frame was asked for: the frame's top is estimated from the
+    // owner's, which leaves the window at worst a title bar lower, still clear of the menus.
+    const QPoint frameOffset = owner->geometry().topLeft() - ownerFrame.topLeft();
+    move(platform::KeepOnScreen(place, screen->availableGeometry()) + frameOffset);
 }

@@ -33,7 +33,7 @@ QByteArray ArgumentValue(const QList<QByteArray>& arguments, const QByteArray& n
 // A plugin list "name:option=value;name2" needs a display unless one of its plugins does not.
 bool NeedsDisplay(const QByteArray& platforms) {
     for (const QByteArray& item : platforms.split(';')) {
-        const QByteArray name = item.left(item.indexOf(':')).trimmed();
+        const QByteArray name = item.split(':').constFirst().trimmed();
         if (kDisplayless.contains(name))
             return false;
     }

@@ -1,10 +1,59 @@
 #include "platform/OnScreen.h"
 
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 
 namespace platform {
+
+namespace {
+
+// How long after a window is shown again its window manager may still move it: mapped anew,
+// it is framed anew, and the frame it had while hidden was only an estimate.
+constexpr int kSettleMs = 1000;
+
+void MoveOnScreen(QWidget* window) {
+    QList<QRect> areas;
+    for (const QScreen* screen : QGuiApplication::screens())
+        areas.append(screen->availableGeometry());
+    const QRect frame = window->frameGeometry();
+    const QScreen* screen = OwnerScreen(window);
+    if (screen == nullptr || WhollyWithinOne(frame, areas))
+        return;
+    window->move(KeepOnScreen(frame, screen->availableGeometry()));
+}
+
+// Brings a window that is being shown onto a screen again each time the window manager
+// reports its place or frame, until that has settled.
+class SettleWatch : public QObject {
+public:
+    explicit SettleWatch(QWidget* window) : QObject(window), FWindow(window) {
+        FAge.start();
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == FWindow && FWindow->isVisible() &&
+            (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+             event->type() == QEvent::UpdateRequest)) {
+            if (FAge.hasExpired(kSettleMs))
+                deleteLater();
+            else
+                MoveOnScreen(FWindow);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QWidget> FWindow;
+    QElapsedTimer FAge;
+};
+
+} // namespace
 
 QPoint KeepOnScreen(const QRect& frame, const QRect& area) {
     QPoint place = frame.topLeft();
@@ -33,14 +82,9 @@ QScreen* OwnerScreen(const QWidget* window) {
 }
 
 void BringOnScreen(QWidget* window) {
-    QList<QRect> areas;
-    for (const QScreen* screen : QGuiApplication::screens())
-        areas.append(screen->availableGeometry());
-    const QRect frame = window->frameGeometry();
-    const QScreen* screen = OwnerScreen(window);
-    if (screen == nullptr || WhollyWithinOne(frame, areas))
-        return;
-    window->move(KeepOnScreen(frame, screen->availableGeometry()));
+    MoveOnScreen(window);
+    if (!window->isVisible())
+        new SettleWatch(window);
 }
 
 } // namespace platform

@@ -24,6 +24,7 @@ QScreen* OwnerScreen(const QWidget* window);
 
 // A window that is shown again keeps its place while its frame lies wholly within a screen's
 // available area; otherwise it moves just as far as it takes to lie on its owner's screen.
+// Called before the window is shown, it does so again while the window manager frames it.
 void BringOnScreen(QWidget* window);
 
 } // namespace platform

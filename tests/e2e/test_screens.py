@@ -70,7 +70,9 @@ class ScreensTestCase(unittest.TestCase):
         self.fail("window %s lies on no monitor" % window)
 
     def monitors(self):
-        return self.desktop.monitors()
+        if isinstance(self.desktop, MonitorsDesktop):
+            return self.desktop.monitors()
+        return {"screen": (0, 0) + self.desktop.size}
 
     def wait_maximised_on(self, monitor):
         self.desktop.wait_for(
@@ -140,14 +142,20 @@ class ScreensTestCase(unittest.TestCase):
     def restore_and_move(self, x, y):
         """Restores the main window to 1000 x 720 with its frame at (x, y)."""
         set_maximised(self.desktop, self.main, False)
-        self.desktop.wait_for(lambda: self.frame(self.main)[2] < self.monitor_of(self.main)[2],
-                              "the main window restored")
-        self.desktop.xdotool("windowsize", self.main, 1000, 720)
-        self.desktop.xdotool("windowmove", self.main, x, y)
-        self.desktop.wait_for(
-            lambda: abs(self.frame(self.main)[0] - x) <= 30 and
-            abs(self.frame(self.main)[1] - y) <= 30 and self.frame(self.main)[2] < 1100,
-            "the main window moved to (%d, %d)" % (x, y))
+
+        def placed():
+            fx, fy, fw, _ = self.frame(self.main)
+            if abs(fx - x) <= 30 and abs(fy - y) <= 30 and fw < 1100:
+                return True
+            # The window manager takes the new size only once it has restored the window.
+            self.desktop.xdotool("windowsize", self.main, 1000, 720)
+            self.desktop.xdotool("windowmove", self.main, x, y)
+            return False
+        try:
+            self.desktop.wait_for(placed, "the main window restored", interval=0.3)
+        except AssertionError:
+            self.fail("the main window not restored at (%d, %d): its frame is %s"
+                      % (x, y, self.frame(self.main)))
         time.sleep(0.3)
 
     def use_menu(self, *keys):
@@ -280,14 +288,14 @@ class RestoredWindowTest(ScreensTestCase):
         desktop = self.desktop
         screen = (0, 0) + desktop.size
         self.wait_maximised_on(screen)
-        self.use_menu("alt+s", "c")
+        self.use_menu("alt+s", "p")
         popup = desktop.wait_for_window(COM[0])
         desktop.xdotool("windowmove", popup, 1180, 960)
         desktop.wait_for(lambda: not contains(screen, self.frame(popup)), "popup off the screen")
         desktop.activate(popup)
         desktop.key("Escape")
         desktop.wait_for_no_window(COM[0])
-        self.use_menu("alt+s", "c")
+        self.use_menu("alt+s", "p")
         popup = desktop.wait_for_window(COM[0])
         time.sleep(0.3)
         x, y, w, h = self.frame(popup)

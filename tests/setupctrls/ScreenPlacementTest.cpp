@@ -88,19 +88,24 @@ TEST_F(ScreenPlacementTest, SupportOpensBelowTheMainWindowsMenus) {
     support->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(support));
     const QRect frame = support->frameGeometry();
-    EXPECT_EQ(frame.top(), Client->mapToGlobal(QPoint(0, 0)).y()) << "right under the menu bar";
-    EXPECT_LE(std::abs(frame.center().x() - Form->frameGeometry().center().x()), 1);
+    const int clientTop = Client->mapToGlobal(QPoint(0, 0)).y();
+    EXPECT_GE(frame.top(), clientTop) << "under the menu bar";
+    EXPECT_LE(frame.top(), clientTop + 30) << "right under it";
+    EXPECT_LE(std::abs(frame.center().x() - Form->frameGeometry().center().x()), 3)
+        << "across the middle";
 }
 
 // Two screens side by side: the primary one at the right of the other, which has twice the
-// device pixel ratio. Run with a screen configuration of the offscreen platform.
+// scale. Run with a screen configuration of the offscreen platform.
 class TwoScreens : public BoardFixture, public ::testing::WithParamInterface<int> {
 protected:
     void SetUp() override {
         if (QGuiApplication::screens().size() < 2)
             GTEST_SKIP() << "one screen: run with the two-screen configuration";
         BoardFixture::SetUp();
-        Screen = QGuiApplication::screens().at(GetParam());
+        for (QScreen* screen : QGuiApplication::screens())
+            if ((screen == QGuiApplication::primaryScreen()) == (GetParam() == 0))
+                Screen = screen;
         Form->setScreen(Screen);
         Form->move(Screen->geometry().topLeft() + QPoint(50, 40));
     }
@@ -115,7 +120,7 @@ TEST_P(TwoScreens, PopupOpensOnTheMainWindowsScreenAtItsScale) {
     TPopupForm* popup = Beta->Popup();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->screen(), Screen);
-    EXPECT_EQ(popup->devicePixelRatio(), Screen->devicePixelRatio());
+    EXPECT_EQ(popup->devicePixelRatio(), GetParam() == 0 ? 1.0 : 2.0) << "at its screen's scale";
     EXPECT_EQ(popup->pos(), Form->frameGeometry().topLeft() + QPoint(420, 300));
 }
 
@@ -127,7 +132,9 @@ TEST_P(TwoScreens, PopupIsKeptOnTheMainWindowsScreen) {
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(Screen->availableGeometry().contains(popup->frameGeometry()))
         << "on the main window's screen, not on the primary one";
-    EXPECT_EQ(popup->frameGeometry().right(), Screen->availableGeometry().right());
+    EXPECT_EQ(popup->frameGeometry().right(), Screen->availableGeometry().right())
+        << "screen at " << Screen->availableGeometry().x() << ", width "
+        << Screen->availableGeometry().width();
 }
 
 TEST_P(TwoScreens, HelpCentresAndSupportOpensOnTheMainWindowsScreen) {
