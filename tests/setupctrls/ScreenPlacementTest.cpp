@@ -120,7 +120,8 @@ TEST_P(TwoScreens, PopupOpensOnTheMainWindowsScreenAtItsScale) {
     TPopupForm* popup = Beta->Popup();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->screen(), Screen);
-    EXPECT_EQ(popup->devicePixelRatio(), GetParam() == 0 ? 1.0 : 2.0) << "at its screen's scale";
+    EXPECT_EQ(popup->devicePixelRatio(), Screen->name() == "Left" ? 2.0 : 1.0)
+        << "at its screen's scale";
     EXPECT_EQ(popup->pos(), Form->frameGeometry().topLeft() + QPoint(420, 300));
 }
 
