@@ -198,7 +198,10 @@ class PrimaryRightOfTheOtherTest(ScreensTestCase):
         mx, my, mw, mh = self.frame(self.main)
         self.assertTrue(contains(first, (hx, hy, hw, hh)), "help on the main window's monitor")
         self.assertLessEqual(abs(hx + hw // 2 - (mx + mw // 2)), 2, "help centred across")
-        self.assertLessEqual(abs(hy + hh // 2 - (my + mh // 2)), 2, "help centred down")
+        # Down, within a title bar: the help window opens while the window manager may still
+        # be maximising the main window.
+        title_bar = desktop.frame_extents(self.main)[2]
+        self.assertLessEqual(abs(hy + hh // 2 - (my + mh // 2)), title_bar, "help centred down")
         desktop.activate(help_window)
         desktop.key("alt+F4")
         desktop.wait_for_no_window(HELP)
