@@ -321,7 +321,10 @@ class RestoredWindowTest(ScreensTestCase):
         time.sleep(0.3)
         x, y, w, h = self.framed(popup)
         self.assertTrue(contains(screen, (x, y, w, h)), "popup %s on the screen" % ((x, y, w, h),))
-        self.assertEqual((x + w, y + h), screen[2:], "moved just enough: into the corner")
+        # Moved just enough: into the corner, up to openbox's right border and bottom handle.
+        _, right, _, bottom = self.desktop.frame_extents(popup)
+        self.assertEqual((x + w + right, y + h + bottom), screen[2:],
+                         "moved just enough: into the corner")
 
 
 if __name__ == "__main__":
