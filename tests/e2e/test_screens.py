@@ -83,10 +83,17 @@ class ScreensTestCase(unittest.TestCase):
             return self.desktop.monitors()
         return {"screen": (0, 0) + self.desktop.size}
 
-    def wait_maximised_on(self, monitor):
+    def wait_maximised_on(self, monitor, request=False):
         try:
-            self.desktop.wait_for(lambda: self.frame(self.main)[:3] == monitor[:3] and
-                                  self.frame(self.main)[3] >= monitor[3] - 2, "maximised")
+            def maximised():
+                frame = self.frame(self.main)
+                if frame[:3] == monitor[:3] and frame[3] >= monitor[3] - 2:
+                    return True
+                # The window manager may miss a request while it is busy with another window.
+                if request:
+                    set_maximised(self.desktop, self.main, True)
+                return False
+            self.desktop.wait_for(maximised, "maximised", interval=0.3)
         except AssertionError:
             self.fail("the main window not maximised on %s: its frame is %s"
                       % (monitor, self.frame(self.main)))
@@ -140,9 +147,12 @@ class ScreensTestCase(unittest.TestCase):
         ex, ey = self.layout_place(panel)
         mx, my, mw, mh = monitor
         expected = (min(max(ex, mx), mx + mw - pw), min(max(ey, my), my + mh - ph))
-        # Within the few pixels by which the toolkit's idea of a frame just re-maximised on
-        # another monitor may lag the window manager's.
-        self.assertLessEqual(max(abs(px - expected[0]), abs(py - expected[1])), 3,
+        # Across within a border; down within a title bar, by which the toolkit's idea of the
+        # frame of a window just maximised again on another monitor may lag the window
+        # manager's.
+        title_bar = self.desktop.frame_extents(self.main)[2]
+        self.assertLessEqual(abs(px - expected[0]), 3, caption + " across")
+        self.assertLessEqual(abs(py - expected[1]), title_bar,
                              "%s at %s, its panel's place %s" % (caption, (px, py), expected))
 
     def move_main_to(self, monitor):
@@ -150,8 +160,7 @@ class ScreensTestCase(unittest.TestCase):
         self.restore_and_move(monitor[0] + 60, monitor[1] + 60)
         self.desktop.wait_for(lambda: self.monitor_of(self.main) == monitor,
                               "the main window on %s" % (monitor,))
-        set_maximised(self.desktop, self.main, True)
-        self.wait_maximised_on(monitor)
+        self.wait_maximised_on(monitor, request=True)
 
     def restore_and_move(self, x, y):
         """Restores the main window to 1000 x 720 with its frame at (x, y)."""
