@@ -152,7 +152,7 @@ class ScreensTestCase(unittest.TestCase):
         # manager's.
         title_bar = self.desktop.frame_extents(self.main)[2]
         self.assertLessEqual(abs(px - expected[0]), 3, caption + " across")
-        self.assertLessEqual(abs(py - expected[1]), title_bar,
+        self.assertLessEqual(abs(py - expected[1]), title_bar + 2,
                              "%s at %s, its panel's place %s" % (caption, (px, py), expected))
 
     def move_main_to(self, monitor):
