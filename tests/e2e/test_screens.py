@@ -204,7 +204,6 @@ class PrimaryRightOfTheOtherTest(ScreensTestCase):
         help_window = desktop.wait_for_window(HELP)
         time.sleep(0.3)
         hx, hy, hw, hh = self.frame(help_window)
-        mx, my, mw, mh = self.frame(self.main)
         self.assertTrue(contains(first, (hx, hy, hw, hh)), "help on the main window's monitor")
         # Its centring is the help window's own cases' business: it opens while the window
         # manager may still be maximising the main window.
