@@ -15,6 +15,7 @@ test_packages=(
     qt6-base-private-dev
     libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
     xdotool x11-utils python3 python3-xlib libjpeg-turbo-progs
+    xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
     mutter dbus-x11 xwayland qt6-wayland
     appstream desktop-file-utils
     poppler-utils cups cups-client printer-driver-cups-pdf util-linux

@@ -9,6 +9,7 @@
 #include "platform/ClassName.h"
 #include "platform/ComponentNames.h"
 #include "platform/DisplayPlatform.h"
+#include "platform/OnScreen.h"
 #include "platform/PtInRect.h"
 
 #include <QAccessible>
@@ -16,6 +17,7 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPainter>
 
 namespace {
@@ -433,6 +435,8 @@ void TBoardHighlight::ShowPopup() {
     if (FPopup) {
         if (FPopup->isHidden())
             FPinned = false;
+        // It keeps its place unless that is no longer wholly on a screen.
+        platform::BringOnScreen(FPopup);
         FPopup->Show();
         FPopup->FocusFirstControl();
         return;
@@ -476,23 +480,36 @@ void TBoardHighlight::ShowPopup() {
     popup->SetTag(FHighlightType);
 
     // The panel's place in the layout, moved as far as the board image has moved since its
-    // first paint; the layout's coordinates serve directly as screen coordinates.
+    // first paint, taken from the main window's outer top left corner; on the main window's
+    // screen, at that screen's scale.
     const QWidget* parent = parentWidget();
-    QPoint place;
-    if (const TBoardImage* board = Board(); panel != nullptr && board != nullptr) {
-        place = QPoint(board->x() - (board->InitialLeft() - panelPlace.x()),
-                       board->y() - (board->InitialTop() - panelPlace.y()));
+    QPoint place = window()->frameGeometry().topLeft();
+    if (TBoardImage* board = Board(); panel != nullptr && board != nullptr) {
+        place += QPoint(board->x() - (board->InitialLeft() - panelPlace.x()),
+                        board->y() - (board->InitialTop() - panelPlace.y()));
+        // It keeps its place beside the photograph when the board image centres itself anew.
+        board->installEventFilter(this);
     } else if (parent != nullptr && panel != nullptr) {
-        place = parent->pos();
+        place += parent->pos();
     } else if (parent != nullptr) {
-        place = QPoint(parent->x(), parent->y() + parent->height() + kBelowParent);
+        place += QPoint(parent->x(), parent->y() + parent->height() + kBelowParent);
     }
+    popup->setScreen(platform::OwnerScreen(popup));
     popup->move(place);
     popup->CreateControls(memoHeight, panel != nullptr ? panel->Lines() : QStringList());
     popup->KeepOnScreen();
     popup->Show();
     // Focusing the option's list enters the panel, which runs its enter handler.
     popup->FocusFirstControl();
+}
+
+bool TBoardHighlight::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Move && watched == Board() && FPopup && FPopup->isVisible()) {
+        const auto* move = static_cast<QMoveEvent*>(event);
+        FPopup->move(FPopup->pos() + move->pos() - move->oldPos());
+        platform::BringOnScreen(FPopup);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TBoardHighlight::ConnectPopup(TPopupForm* popup) {

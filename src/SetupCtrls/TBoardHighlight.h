@@ -101,6 +101,8 @@ public:
     QImage MarkedImage() const;
 
 protected:
+    // Follows the board image's moves with the popup.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;

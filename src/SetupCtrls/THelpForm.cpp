@@ -4,6 +4,7 @@
 #include "SetupCtrls/TBoardImage.h"
 #include "platform/Anchors.h"
 #include "platform/FormSizing.h"
+#include "platform/OnScreen.h"
 #include "platform/SkipTaskbar.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QTextEdit>
 #include <algorithm>
@@ -149,12 +151,38 @@ void THelpForm::keyPressEvent(QKeyEvent* event) {
 }
 
 void THelpForm::showEvent(QShowEvent* event) {
-    // Centred the first time only; afterwards the window stays where the user left it.
-    if (!FPlaced && !event->spontaneous()) {
-        FPlaced = true;
-        CenterOverOwner();
+    // Centred the first time only; afterwards the window stays where the user left it, as
+    // long as that is on a screen.
+    if (!event->spontaneous()) {
+        if (!FPlaced) {
+            FPlaced = true;
+            FCentring = true;
+            CenterOverOwner();
+        } else {
+            platform::BringOnScreen(this);
+        }
     }
     QWidget::showEvent(event);
+}
+
+void THelpForm::hideEvent(QHideEvent* event) {
+    FCentring = false;
+    QWidget::hideEvent(event);
+}
+
+bool THelpForm::event(QEvent* event) {
+    // The window manager reports the frame it has put around the window along with the
+    // window's place, or by the time the window is first exposed: centred once more by the
+    // frame itself, which may differ from the estimate.
+    const QEvent::Type type = event->type();
+    if (FCentring &&
+        (type == QEvent::Move || type == QEvent::Resize || type == QEvent::UpdateRequest)) {
+        if (isVisible() && frameGeometry().size() != size()) {
+            FCentring = false;
+            CenterOverOwner();
+        }
+    }
+    return QWidget::event(event);
 }
 
 void THelpForm::CenterOverOwner() {
@@ -164,7 +192,13 @@ void THelpForm::CenterOverOwner() {
     // This window's frame is not known before it is first shown: take the owner's as the
     // estimate, both having the same decorations.
     const QRect ownerFrame = owner->frameGeometry();
-    const QSize outer = size() + (ownerFrame.size() - owner->geometry().size());
-    move(ownerFrame.x() + (ownerFrame.width() - outer.width()) / 2,
-         ownerFrame.y() + (ownerFrame.height() - outer.height()) / 2);
+    QSize outer = frameGeometry().size();
+    if (outer == size())
+        outer += ownerFrame.size() - owner->geometry().size();
+    const QRect centred(ownerFrame.x() + (ownerFrame.width() - outer.width()) / 2,
+                        ownerFrame.y() + (ownerFrame.height() - outer.height()) / 2, outer.width(),
+                        outer.height());
+    const QScreen* screen = platform::OwnerScreen(this);
+    move(screen != nullptr ? platform::KeepOnScreen(centred, screen->availableGeometry())
+                           : centred.topLeft());
 }

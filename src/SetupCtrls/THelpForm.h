@@ -8,7 +8,8 @@ class QPushButton;
 class QTextEdit;
 
 // The help window: a title, the formatted instructions and the Start button of the guided tour.
-// It grows with the screen and opens centred over its owner, the main window.
+// It grows with the screen and opens centred over its owner, the main window; shown again,
+// it stays where it was while that is on a screen.
 class THelpForm : public QWidget {
     Q_OBJECT
 public:
@@ -29,8 +30,10 @@ public:
     static QSize ScaledClientSize(const QSize& client, double factor);
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void CreateControls();
@@ -38,4 +41,6 @@ private:
     void CenterOverOwner();
 
     bool FPlaced = false;
+    // Shown for the first time, centred by an estimate of its frame until the frame is known.
+    bool FCentring = false;
 };

@@ -83,7 +83,8 @@ void TPopupForm::Activate() {
 }
 
 void TPopupForm::KeepOnScreen() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
+    // The screen of the window that the popup belongs to, wherever that window is.
+    const QScreen* screen = platform::OwnerScreen(this);
     if (screen == nullptr)
         return;
     FPlace = platform::KeepOnScreen(frameGeometry(), screen->availableGeometry());

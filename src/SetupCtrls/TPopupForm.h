@@ -47,7 +47,8 @@ public:
     void Show();
     // Activates the window and gives its focus control the input focus.
     void SetFocus();
-    // Moves the window so that its outer rectangle lies on the screen's available area; while
+    // Moves the window so that its outer rectangle lies on the available area of its owner's
+    // screen; while
     // the window manager's frame is not known yet, it does so again once it is.
     void KeepOnScreen();
     // Gives the focus to the option panel's first control (its list), or to the Done button

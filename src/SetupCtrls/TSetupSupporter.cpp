@@ -13,7 +13,6 @@
 
 #include <QComboBox>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -136,7 +135,8 @@ void TSetupSupporter::BuildHeaderLabel(QWidget* mainWindow) {
 }
 
 void TSetupSupporter::BuildHelpForm(QWidget* mainWindow) {
-    const QScreen* screen = QGuiApplication::primaryScreen();
+    // It grows with the screen that the main window is on.
+    const QScreen* screen = mainWindow->screen();
     FHelpForm = new THelpForm(mainWindow, screen != nullptr ? screen->geometry().size() : QSize());
     platform::LoadRtf(FHelpForm->HelpRich->document(), HelpText());
     // Loading leaves the box's cursor at the end; the reader starts at the top.

@@ -3,12 +3,16 @@
 #include "SetupCtrls/TAccessibleFactory.h"
 #include "platform/Anchors.h"
 #include "platform/FormSizing.h"
+#include "platform/OnScreen.h"
 #include "platform/SkipTaskbar.h"
 
+#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QShowEvent>
 #include <algorithm>
 #include <utility>
 
@@ -77,4 +81,38 @@ void TTechForm::ShowTextEnd(QTextCursor::MoveOperation end) {
     TechMemo->moveCursor(end);
     QScrollBar* bar = TechMemo->verticalScrollBar();
     bar->setValue(end == QTextCursor::Start ? bar->minimum() : bar->maximum());
+}
+
+void TTechForm::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) {
+        if (!FPlaced) {
+            FPlaced = true;
+            PlaceBelowOwnersMenus();
+        } else {
+            platform::BringOnScreen(this);
+        }
+    }
+    QWidget::showEvent(event);
+}
+
+void TTechForm::PlaceBelowOwnersMenus() {
+    const QWidget* owner = parentWidget();
+    const QScreen* screen = platform::OwnerScreen(this);
+    if (owner == nullptr || screen == nullptr)
+        return;
+    // Across the middle of the owner, its top where the owner's client area begins, under the
+    // menu bar; on the owner's screen.
+    const QWidget* client = owner;
+    if (const auto* window = qobject_cast<const QMainWindow*>(owner);
+        window && window->centralWidget())
+        client = window->centralWidget();
+    const QRect ownerFrame = owner->frameGeometry();
+    const QSize outer = size() + (ownerFrame.size() - owner->geometry().size());
+    const QRect place(ownerFrame.x() + (ownerFrame.width() - outer.width()) / 2,
+                      client->mapToGlobal(QPoint(0, 0)).y(), outer.width(), outer.height());
+    // Before its first showing the window's frame is not known, and some window managers put
+    // the client area where the frame was asked for: the frame's top is estimated from the
+    // owner's, which leaves the window at worst a title bar lower, still clear of the menus.
+    const QPoint frameOffset = owner->geometry().topLeft() - ownerFrame.topLeft();
+    move(platform::KeepOnScreen(place, screen->availableGeometry()) + frameOffset);
 }

@@ -6,17 +6,26 @@
 class QPlainTextEdit;
 class QPushButton;
 
-// The technical-support window: how to reach the maker's support, and a Close button.
+// The technical-support window: how to reach the maker's support, and a Close button. It
+// opens below the main window's menus; shown again, it stays where it was while that is on a
+// screen.
 class TTechForm : public QWidget {
     Q_OBJECT
 public:
-    // Builds the window at the window system's default place; it is not shown yet.
+    // Builds the window; it is not shown yet.
     explicit TTechForm(QWidget* owner);
 
     QPlainTextEdit* TechMemo = nullptr;
     QPushButton* CloseButton = nullptr;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     // Moves to the start or the end of the support text and scrolls it there.
     void ShowTextEnd(QTextCursor::MoveOperation end);
+    // The first time it opens on its owner's screen, clear of the owner's menus.
+    void PlaceBelowOwnersMenus();
+
+    bool FPlaced = false;
 };

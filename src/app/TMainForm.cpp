@@ -14,6 +14,7 @@
 #include "platform/Application.h"
 #include "platform/FormScaling.h"
 #include "platform/ResourceBytes.h"
+#include "platform/ScreenWatch.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -64,6 +65,8 @@ TMainForm::TMainForm(TCardPhotoDecode cardPhoto, QWidget* parent) : QMainWindow(
 
     CreateLayout(cardPhoto);
     FormCreate(this);
+    // A screen resized or unplugged brings the program's windows back onto the screens.
+    new platform::ScreenWatch(this);
 }
 
 TMainForm::~TMainForm() {

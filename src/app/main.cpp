@@ -4,8 +4,14 @@
 #include "platform/LaunchTokens.h"
 
 #include <QApplication>
+#include <cstdio>
 
 int main(int argc, char** argv) {
+    // Without a display the toolkit would abort, advising to reinstall the program.
+    if (const QByteArray missing = platform::MissingDisplay(argc, argv); !missing.isEmpty()) {
+        std::fprintf(stderr, "%s\n", missing.constData());
+        return 1;
+    }
     platform::ChoosePlatform(argc, argv);
     platform::MoveLaunchTokensLast(); // before a start-up thread reads the environment
     // The font configuration is read while the toolkit connects to the display, and the

@@ -13,6 +13,17 @@ namespace platform {
 QByteArray PreferredPlatform(const QList<QByteArray>& arguments, const QByteArray& chosenPlatform,
                              const QByteArray& display);
 
+// What stands in the way of showing any window, as one line for standard error: neither an
+// X server (DISPLAY, or Qt's -display argument) nor a Wayland compositor (WAYLAND_DISPLAY,
+// WAYLAND_SOCKET) is named, and the platform plugins asked for all need one. Empty when
+// nothing does; a platform that needs no display (offscreen, minimal, a framebuffer) always
+// may start.
+QByteArray MissingDisplay(const QList<QByteArray>& arguments, const QByteArray& chosenPlatform,
+                          const QByteArray& display, const QByteArray& waylandDisplay);
+
+// Applies MissingDisplay to this process: the line for standard error, or empty.
+QByteArray MissingDisplay(int argc, char** argv);
+
 // Applies PreferredPlatform to this process; call before the application object exists.
 void ChoosePlatform(int argc, char** argv);
 

@@ -1,11 +1,12 @@
 """End-to-end cases: the real program in a real X server, driven through xdotool."""
 
 import os
+import subprocess
 import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from desktop import POPUPS, ProgramTestCase  # noqa: E402
+from desktop import POPUPS, PROGRAM, ProgramTestCase  # noqa: E402
 
 
 class ProgramTest(ProgramTestCase):
@@ -46,3 +47,25 @@ class ProgramTest(ProgramTestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class NoDisplayTest(unittest.TestCase):
+    """Started where there is no display at all, the program says so itself and ends."""
+
+    def run_program(self, **env):
+        base = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": "/nonexistent"}
+        return subprocess.run([PROGRAM], env=dict(base, **env), capture_output=True, text=True,
+                              timeout=30)
+
+    def test_one_line_of_its_own_and_exit_status_one(self):
+        for env in ({}, {"QT_QPA_PLATFORM": "xcb"}):
+            with self.subTest(env=env):
+                result = self.run_program(**env)
+                self.assertEqual(result.returncode, 1, result.stderr)
+                lines = result.stderr.splitlines()
+                self.assertEqual(len(lines), 1, result.stderr)
+                self.assertIn("DISPLAY", lines[0])
+                self.assertIn("WAYLAND_DISPLAY", lines[0])
+                self.assertNotIn("reinstall", lines[0])
+                self.assertEqual(result.stdout, "")
+

@@ -34,3 +34,19 @@ INSTANTIATE_TEST_SUITE_P(
         OnScreenCase{"AboveTheArea", {100, 10, 229, 206}, {100, 30}},
         OnScreenCase{"PastBothCorners", {1200, 1000, 229, 206}, {1051, 818}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(KeepOnScreen, AWindowLargerThanTheAreaKeepsItsTitleBarOnIt) {
+    EXPECT_EQ(platform::KeepOnScreen({900, 500, 1400, 1100}, kArea), QPoint(0, 30));
+    EXPECT_EQ(platform::KeepOnScreen({-300, -200, 1400, 300}, kArea), QPoint(0, 30));
+}
+
+TEST(WhollyWithinOne, OnlyAFrameInsideOneAreaCounts) {
+    // Two screens side by side: the left one 1000 wide, the right one with a panel on top.
+    const QList<QRect> areas{{0, 0, 1000, 800}, {1000, 30, 1280, 994}};
+    EXPECT_TRUE(platform::WhollyWithinOne({10, 10, 200, 100}, areas));
+    EXPECT_TRUE(platform::WhollyWithinOne({1080, 30, 200, 100}, areas));
+    EXPECT_FALSE(platform::WhollyWithinOne({900, 100, 200, 100}, areas)) << "across both";
+    EXPECT_FALSE(platform::WhollyWithinOne({1100, 10, 200, 100}, areas)) << "under the panel";
+    EXPECT_FALSE(platform::WhollyWithinOne({10, 750, 200, 100}, areas)) << "past the bottom";
+    EXPECT_FALSE(platform::WhollyWithinOne({10, 10, 200, 100}, {}));
+}

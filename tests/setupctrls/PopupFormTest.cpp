@@ -229,6 +229,7 @@ struct PlaceCase {
     const char* name;
     QPoint panel;
     QPoint boardShift;
+    QPoint formPlace; // the main window's outer top left corner
     QPoint expected;
 };
 
@@ -238,10 +239,13 @@ void PrintTo(const PlaceCase& c, std::ostream* out) {
 
 class PopupPlacementTest : public BoardFixture, public ::testing::WithParamInterface<PlaceCase> {};
 
-TEST_P(PopupPlacementTest, FollowsTheBoardAndStaysOnTheScreen) {
+TEST_P(PopupPlacementTest, FollowsTheWindowAndTheBoardAndStaysOnTheScreen) {
     const PlaceCase& c = GetParam();
     BetaPanel->move(c.panel);
+    Form->move(c.formPlace);
     ShowForm();
+    ASSERT_TRUE(
+        testsupport::WaitUntil([&] { return Form->frameGeometry().topLeft() == c.formPlace; }));
     // The board moves away from the place it had at its first paint.
     Board->move(Board->pos() + c.boardShift);
     ASSERT_EQ(Board->InitialLeft(), 20);
@@ -254,29 +258,59 @@ TEST_P(PopupPlacementTest, FollowsTheBoardAndStaysOnTheScreen) {
 }
 
 // The offscreen screen is 800 x 800; the popup is 200 x 169 in a frame of 2 pixels a side,
-// which is kept on the screen as a whole.
+// which is kept on the screen as a whole. The layout's places count from the main window's
+// outer top left corner.
 INSTANTIATE_TEST_SUITE_P(
     Places, PopupPlacementTest,
-    ::testing::Values(PlaceCase{"AtThePanelsLayoutPlace", {420, 300}, {0, 0}, {420, 300}},
-                      PlaceCase{"MovedWithTheBoard", {420, 300}, {15, -7}, {435, 293}},
-                      PlaceCase{"PastRightAndBottomEdges", {700, 700}, {0, 0}, {596, 627}},
-                      PlaceCase{"NegativeMovedToZero", {-50, -30}, {0, 0}, {0, 0}},
-                      PlaceCase{"ShiftedPastTheEdge", {590, 300}, {20, 0}, {596, 300}}),
+    ::testing::Values(
+        PlaceCase{"AtThePanelsLayoutPlace", {420, 300}, {0, 0}, {0, 0}, {420, 300}},
+        PlaceCase{"MovedWithTheBoard", {420, 300}, {15, -7}, {0, 0}, {435, 293}},
+        PlaceCase{"MovedWithTheWindow", {420, 300}, {0, 0}, {130, 60}, {550, 360}},
+        PlaceCase{"WithTheWindowAndTheBoard", {420, 300}, {15, -7}, {130, 60}, {565, 353}},
+        PlaceCase{"WindowMovedPastTheEdge", {420, 300}, {0, 0}, {300, 500}, {596, 627}},
+        PlaceCase{"PastRightAndBottomEdges", {700, 700}, {0, 0}, {0, 0}, {596, 627}},
+        PlaceCase{"NegativeMovedToZero", {-50, -30}, {0, 0}, {0, 0}, {0, 0}},
+        PlaceCase{"ShiftedPastTheEdge", {590, 300}, {20, 0}, {0, 0}, {596, 300}}),
     [](const ::testing::TestParamInfo<PlaceCase>& info) { return std::string(info.param.name); });
 
-TEST_F(PopupFormTest, ShownAgainWhereTheUserLeftIt) {
+struct ReShowCase {
+    const char* name;
+    QPoint movedTo;
+    QPoint expected;
+};
+
+void PrintTo(const ReShowCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class PopupReShowTest : public BoardFixture, public ::testing::WithParamInterface<ReShowCase> {};
+
+TEST_P(PopupReShowTest, KeepsItsPlaceWhileThatIsOnTheScreen) {
+    const ReShowCase& c = GetParam();
     ShowForm();
     Beta->CMMouseEnter(0);
     TPopupForm* popup = Beta->Popup();
-    popup->move(900, -40);
-    ASSERT_TRUE(testsupport::WaitUntil([popup] { return popup->pos() == QPoint(900, -40); }));
+    popup->move(c.movedTo);
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return popup->pos() == c.movedTo; }));
     popup->Close();
     ASSERT_FALSE(popup->isVisible());
     Beta->CMMouseEnter(0);
     EXPECT_TRUE(popup->isVisible());
-    EXPECT_EQ(popup->pos(), QPoint(900, -40));
     EXPECT_EQ(Beta->Popup(), popup);
+    EXPECT_EQ(popup->pos(), c.expected);
+    EXPECT_TRUE(QRect(0, 0, 800, 800).contains(popup->frameGeometry()));
 }
+
+// The popup's frame is 204 x 173 on the 800 x 800 screen.
+INSTANTIATE_TEST_SUITE_P(
+    Places, PopupReShowTest,
+    ::testing::Values(ReShowCase{"WhereTheUserLeftIt", {150, 500}, {150, 500}},
+                      ReShowCase{"InTheCorner", {596, 627}, {596, 627}},
+                      ReShowCase{"PastTheRightEdge", {900, 300}, {596, 300}},
+                      ReShowCase{"OneRowPastTheBottom", {100, 628}, {100, 627}},
+                      ReShowCase{"AboveTheTop", {300, -40}, {300, 0}},
+                      ReShowCase{"PastTheTopLeftCorner", {-500, -90}, {0, 0}}),
+    [](const ::testing::TestParamInfo<ReShowCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PopupFormTest, AWindowWithTheSameCaptionAndTagBlocksThePopup) {
     ShowForm();
