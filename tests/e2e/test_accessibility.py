@@ -4,6 +4,7 @@ the focused object's role, name and value or description are checked, and the ev
 reader hears (focus, state and property changes)."""
 
 import os
+import select
 import subprocess
 import sys
 import time
@@ -43,6 +44,9 @@ DESCRIPTIONS = {
 }
 # Roles a screen reader cannot say anything useful about.
 GENERIC_ROLES = ("filler", "unknown", "invalid")
+# Long enough for the accessibility bridge's answers to every key read (each answered, or
+# timed out, within 100 ms of its own clock), with room for a loaded machine.
+ANSWER_TIME = 1.0
 SUPPORT = "Technical Support"
 # What the toolkit's accessibility bridge writes when it meets an object it cannot answer for.
 BRIDGE_WARNING = "qt.accessibility.atspi"
@@ -81,26 +85,29 @@ class AccessibilityTest(unittest.TestCase):
 
     def tearDown(self):
         # With the bridge on, Qt's accessibility layer holds back each key event and keeps a
-        # copy of it until the registry answers whether a screen reader took the key (or the
-        # answer's 100 ms timeout runs out); the copy is freed only by that answer, which the
-        # event loop handles, and nothing frees the copies still waiting when the program ends.
-        # Alt+F4 left them so: the program ends on the F4 press, while the releases of F4 and
-        # Alt wait for their answers, and the sanitizer build reports an 88-byte leak of a
-        # QKeyEvent. So the program is closed without a key, by the window manager's close
-        # request, once the desktop has been quiet for a while after the test's last key: its
-        # answers have come by then.
-        # The request is repeated while the main window stays; a program still running after
-        # that is ended with the keys, as every other module ends it.
-        self.listener.settle(quiet=1)
+        # copy of it until the registry answers whether a screen reader took the key, or the
+        # answer's 100 ms timeout runs out; only that answer, handled by the event loop, frees
+        # the copy, and nothing frees the copies still waiting when the program ends (an
+        # 88-byte QKeyEvent in the sanitizer build's leak report). Alt+F4 left the releases of
+        # F4 and Alt waiting so, and so can any key the program reads just before a close
+        # request on a loaded machine. So the program is closed without a key, by the window
+        # manager's close request, and only after it has read every key sent so far (it has
+        # answered a ping sent after them) and has had the time for their answers (a second
+        # ping a while later).
         for _ in range(3):
             main = self.desktop.find_window(MAIN) if self.desktop.running() else None
             if main is None:
                 break
-            self.close_by_window_manager(main)
+            if self.ping(main):
+                time.sleep(ANSWER_TIME)
+                if self.ping(main):
+                    self.close_by_window_manager(main)
             try:
                 self.desktop.app.wait(timeout=10)
             except subprocess.TimeoutExpired:
                 pass
+        # A program still running after that is ended with the keys, as every other module
+        # ends it.
         code = self.desktop.end_program()
         output = self.desktop.output()
         reports = [marker for marker in SANITIZER_MARKERS if marker in output]
@@ -111,6 +118,34 @@ class AccessibilityTest(unittest.TestCase):
         self.assertEqual(warnings, [], "%d warnings of the accessibility bridge, the first: %s"
                          % (len(warnings), warnings[:5]))
         self.assertEqual(code, 0, "exit code; the program's output:\n" + output)
+
+    def ping(self, window, timeout=30):
+        """Sends the window the window manager's ping (EWMH _NET_WM_PING) and waits for the
+        program's answer on the root window: once it has come, the program has read every
+        event sent to it before, the keys included. False if no answer came in time."""
+        connection = display.Display(self.desktop.display)
+        try:
+            root = connection.screen().root
+            root.change_attributes(event_mask=X.StructureNotifyMask)
+            protocols = connection.intern_atom("WM_PROTOCOLS")
+            ping = connection.intern_atom("_NET_WM_PING")
+            stamp = int(time.monotonic() * 1000) & 0x7FFFFFFF
+            target = connection.create_resource_object("window", int(window))
+            target.send_event(protocol.event.ClientMessage(
+                window=target, client_type=protocols,
+                data=(32, [ping, stamp, int(window), 0, 0])), event_mask=X.NoEventMask)
+            connection.flush()
+            deadline = time.monotonic() + timeout
+            while time.monotonic() < deadline:
+                while connection.pending_events():
+                    event = connection.next_event()
+                    if (event.type == X.ClientMessage and event.client_type == protocols
+                            and list(event.data[1][:2]) == [ping, stamp]):
+                        return True
+                select.select([connection.fileno()], [], [], 0.1)
+            return False
+        finally:
+            connection.close()
 
     def close_by_window_manager(self, window):
         """Asks the window manager to close the window, as its close box does (EWMH
