@@ -4,7 +4,6 @@
 #include "SetupCtrls/TBoardImage.h"
 #include "platform/Anchors.h"
 #include "platform/FormSizing.h"
-#include "platform/SkipTaskbar.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -35,7 +34,6 @@ const QColor kRichBackground(0xDD, 0xDD, 0xDD);
 THelpForm::THelpForm(QWidget* owner, const QSize& screenSize)
     : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint) {
     TAccessibleFactory::Install();
-    platform::SkipTaskbar(this); // a helper of the main window
     setObjectName("HelpForm");
     setWindowTitle("Instructions for Settings utility");
     CreateControls();

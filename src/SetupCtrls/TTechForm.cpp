@@ -3,7 +3,6 @@
 #include "SetupCtrls/TAccessibleFactory.h"
 #include "platform/Anchors.h"
 #include "platform/FormSizing.h"
-#include "platform/SkipTaskbar.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -18,7 +17,6 @@ const QSize kNewFormSize(320, 240);
 
 TTechForm::TTechForm(QWidget* owner) : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint) {
     TAccessibleFactory::Install();
-    platform::SkipTaskbar(this); // a helper of the main window
     setObjectName("TechForm");
     setWindowTitle("Technical Support");
     resize(kNewFormSize);
