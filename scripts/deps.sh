@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing on Debian 12 (run as root).
 #   deps.sh run   what building and running the program needs (and the screenshot run
-#                 without a display: Xvfb, openbox, ImageMagick)
+#                 without a display: Xvfb, openbox, xwininfo, ImageMagick)
 #   deps.sh       that and what the test suites, the benchmarks and the fuzzers need
 set -euo pipefail
 run_packages=(
@@ -9,12 +9,12 @@ run_packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev libjpeg62-turbo-dev libxcb1-dev
     libfontconfig-dev libqt6printsupport6 libcups2-dev
     fonts-dejavu-core fonts-liberation2
-    xvfb xauth openbox imagemagick
+    xvfb xauth openbox x11-utils imagemagick
 )
 test_packages=(
     qt6-base-private-dev
     libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-    xdotool x11-utils python3 python3-xlib libjpeg-turbo-progs
+    xdotool python3 python3-xlib libjpeg-turbo-progs
     xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
     mutter dbus-x11 xwayland qt6-wayland
     appstream desktop-file-utils

@@ -16,12 +16,24 @@ if [[ -z "${XDG_RUNTIME_DIR:-}" ]]; then
 fi
 shot="$PWD/shots/settings.png"
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+    program_file=$1 shot=$2
+    # Polls for up to a minute: a busy machine takes longer than an idle one.
+    wait_for() {
+        for _ in $(seq 600); do
+            eval "$1" >/dev/null 2>&1 && return 0
+            sleep 0.1
+        done
+        return 1
+    }
     openbox >/dev/null 2>&1 &
-    sleep 0.5
-    "$1" &
+    wait_for "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q \"window id\""
+    "$program_file" &
     program=$!
-    sleep 3
-    import -window root "$2"
+    # The main window, then the help window that opens a moment after it.
+    wait_for "xwininfo -name Setup || ! kill -0 $program"
+    wait_for "xwininfo -name \"Instructions for Settings utility\" || ! kill -0 $program"
+    sleep 1
+    import -window root "$shot"
     kill $program 2>/dev/null
     wait $program 2>/dev/null || true
 ' _ "$program" "$shot"

@@ -5,7 +5,6 @@
 #include "platform/Anchors.h"
 #include "platform/FormSizing.h"
 #include "platform/OnScreen.h"
-#include "platform/SkipTaskbar.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -42,7 +41,6 @@ constexpr int kMinimumColumns = 20;
 THelpForm::THelpForm(QWidget* owner, const QSize& screenSize)
     : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint) {
     TAccessibleFactory::Install();
-    platform::SkipTaskbar(this); // a helper of the main window
     setObjectName("HelpForm");
     setWindowTitle("Instructions for Settings utility");
     CreateControls();

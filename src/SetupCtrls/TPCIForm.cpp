@@ -4,7 +4,6 @@
 #include "SetupCtrls/TAccessibleFactory.h"
 #include "platform/Anchors.h"
 #include "platform/FormSizing.h"
-#include "platform/SkipTaskbar.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -19,7 +18,6 @@ const QSize kNewFormSize(320, 240);
 
 TPCIForm::TPCIForm(QWidget* owner) : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint) {
     TAccessibleFactory::Install();
-    platform::SkipTaskbar(this); // a helper of the main window
     setObjectName("PCIForm");
     resize(kNewFormSize);
 

@@ -4,7 +4,6 @@
 #include "platform/Anchors.h"
 #include "platform/FormSizing.h"
 #include "platform/OnScreen.h"
-#include "platform/SkipTaskbar.h"
 
 #include <QMainWindow>
 #include <QPlainTextEdit>
@@ -30,7 +29,6 @@ constexpr int kButtonMargin = 8;
 
 TTechForm::TTechForm(QWidget* owner) : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint) {
     TAccessibleFactory::Install();
-    platform::SkipTaskbar(this); // a helper of the main window
     setObjectName("TechForm");
     setWindowTitle("Technical Support");
     resize(kNewFormSize);

@@ -1,6 +1,8 @@
 """End-to-end cases in a GNOME Wayland session: mutter nested in Xvfb, with Xwayland."""
 
+import glob
 import os
+import re
 import sys
 import time
 import unittest
@@ -17,6 +19,9 @@ COM = ("ComHighlight", "Communication Protocol", (159, 224, 42, 20), (237, 102),
 PARK = (1200, 900)
 # A point of the main window's white area under where mutter opens the help window.
 HELP_SPOT = (200, 150)
+# The desktop entry's file name, less ".desktop": what a Wayland compositor looks for.
+DESKTOP_ID = os.path.basename(glob.glob(os.path.join(
+    os.path.dirname(__file__), "..", "..", "resources", "*.desktop"))[0])[:-len(".desktop")]
 # What Qt prints when it cannot do what the program asks of the windowing system.
 ALARMS = ("does not support", "Warning", "Failed", "error")
 
@@ -210,6 +215,19 @@ class WaylandForcedTest(GnomeSessionTestCase):
         self.assert_quiet_exit(session.exit_code())
         output = session.output()
         self.assertEqual([a for a in ALARMS if a in output], [], "printed:\n" + output)
+
+
+class WaylandAppIdTest(GnomeSessionTestCase):
+    """On Wayland the compositor ties a window to its launcher and icon by the app id."""
+
+    def test_app_id_names_the_desktop_entry(self):
+        session = self.session
+        session.start(QT_QPA_PLATFORM="wayland", DISPLAY=None, WAYLAND_DEBUG="1")
+
+        def app_id():
+            return re.search(r'xdg_toplevel@\d+\.set_app_id\("([^"]*)"\)', session.output())
+        match = session.wait_for(app_id, "the main window's app id", timeout=30)
+        self.assertEqual(match.group(1), DESKTOP_ID)
 
 
 if __name__ == "__main__":

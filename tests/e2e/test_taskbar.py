@@ -1,7 +1,7 @@
-"""End-to-end cases: the popups and the help window are helpers of the main window, not
-programs of their own, so they stay out of taskbars and pagers, under openbox and under icewm
-(which has a taskbar and a pager of its own); the main window stays in them. The popups keep
-their place on top and their tool-window type."""
+"""End-to-end cases: the popups are helpers of the main window, not programs of their own, so
+they stay out of taskbars and pagers, under openbox and under icewm (which has a taskbar and a
+pager of its own); the main window stays in them. The popups keep their place on top and their
+tool-window type."""
 
 import os
 import re
@@ -10,7 +10,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from desktop import HELP, POPUPS, ProgramTestCase  # noqa: E402
+from desktop import POPUPS, ProgramTestCase  # noqa: E402
 
 SKIP = {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}
 
@@ -27,10 +27,8 @@ class TaskbarCases:
             return wanted <= self.atoms(window, "_NET_WM_STATE")
         self.desktop.wait_for(present, what, timeout=5)
 
-    def test_popups_and_help_skip_taskbar_and_pager_and_the_main_window_does_not(self):
+    def test_popups_skip_taskbar_and_pager_and_the_main_window_does_not(self):
         self.wait_until_settled()
-        help_window = self.desktop.wait_for_window(HELP)
-        self.wait_states(help_window, SKIP | {"_NET_WM_STATE_ABOVE"}, "the help window's states")
         self.assertFalse(self.atoms(self.main, "_NET_WM_STATE") & SKIP,
                          "the main window stays in the taskbar")
 
