@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 
 class TBoardHighlight;
 
@@ -17,8 +18,12 @@ public:
     void doAction(const QString& actionName) override;
     QStringList keyBindingsForAction(const QString& actionName) const override;
 
-    static QString PopupOpenText() { return QStringLiteral("popup open"); }
-    static QString PopupClosedText() { return QStringLiteral("popup closed"); }
+    static QString PopupOpenText() {
+        return QCoreApplication::translate("TAccessibleHighlight", "popup open");
+    }
+    static QString PopupClosedText() {
+        return QCoreApplication::translate("TAccessibleHighlight", "popup closed");
+    }
 
 private:
     TBoardHighlight* Circle() const;

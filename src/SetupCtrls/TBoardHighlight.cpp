@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
 
 namespace {
 
@@ -129,6 +130,10 @@ void TBoardHighlight::AssignRadioPanel(TRadioPanel* panel) {
 }
 
 QString TBoardHighlight::RemoveAmpersands(QString text) {
+    // A mnemonic that a translation puts after its text in brackets ("設定(&S)", as Japanese
+    // and Chinese write them) goes with its brackets.
+    static const QRegularExpression bracketed(QStringLiteral("\\s*\\(&[^&\\s]\\)"));
+    text.remove(bracketed);
     return text.remove('&');
 }
 

@@ -35,13 +35,13 @@ THelpForm::THelpForm(QWidget* owner, const QSize& screenSize)
     : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint) {
     TAccessibleFactory::Install();
     setObjectName("HelpForm");
-    setWindowTitle("Instructions for Settings utility");
+    setWindowTitle(tr("Instructions for Settings utility"));
     CreateControls();
     LayOut(screenSize);
 }
 
 void THelpForm::CreateControls() {
-    HelpLabel = new QLabel("How to use this program", this);
+    HelpLabel = new QLabel(tr("How to use this program"), this);
     HelpLabel->setObjectName("HelpLabel");
     QFont labelFont(kLabelFontFamily);
     labelFont.setPointSize(kLabelPointSize);
@@ -53,7 +53,7 @@ void THelpForm::CreateControls() {
 
     HelpRich = new QTextEdit(this);
     HelpRich->setObjectName("HelpRich");
-    HelpRich->setAccessibleName("Instructions");
+    HelpRich->setAccessibleName(tr("Instructions"));
     HelpRich->setGeometry(kRichGeometry);
     HelpRich->setReadOnly(true);
     HelpRich->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -61,7 +61,7 @@ void THelpForm::CreateControls() {
     colors.setColor(QPalette::Base, kRichBackground);
     HelpRich->setPalette(colors);
 
-    StartButton = new QPushButton("Start", this);
+    StartButton = new QPushButton(tr("Start"), this);
     StartButton->setObjectName("StartButton");
     StartButton->setGeometry(kStartButtonGeometry);
     StartButton->setDefault(true);

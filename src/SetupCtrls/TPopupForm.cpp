@@ -170,13 +170,13 @@ void TPopupForm::CreateControls(int memoHeight, const QStringList& lines) {
 
     const int buttonTop = ch - kButtonsFromBottom;
     QPushButton* previous =
-        AddButton("PreviousButton", "Previous",
+        AddButton("PreviousButton", tr("Previous"),
                   QRect(kMargin, buttonTop, kButtonWidth, kButtonHeight), akLeft | akBottom);
     QPushButton* next = AddButton(
-        "NextButton", "Next",
+        "NextButton", tr("Next"),
         QRect((cw - kButtonWidth) / 2, buttonTop, kButtonWidth, kButtonHeight), TAnchors(akBottom));
     QPushButton* done =
-        AddButton("DoneButton", "Done",
+        AddButton("DoneButton", tr("Done"),
                   QRect(cw - kButtonWidth - kMargin, buttonTop, kButtonWidth, kButtonHeight),
                   akRight | akBottom);
     connect(previous, &QPushButton::clicked, this,
@@ -189,7 +189,7 @@ void TPopupForm::CreateControls(int memoHeight, const QStringList& lines) {
 
     auto* memo = new QPlainTextEdit(this);
     memo->setObjectName("StatusMemo");
-    memo->setAccessibleName("Description");
+    memo->setAccessibleName(tr("Description"));
     memo->setGeometry(kMargin, done->y() - kMargin - memoHeight, cw - 2 * kMargin, memoHeight);
     SetAnchors(memo, akLeft | akTop | akRight | akBottom);
     memo->setReadOnly(true);

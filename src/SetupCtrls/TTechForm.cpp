@@ -18,12 +18,12 @@ const QSize kNewFormSize(320, 240);
 TTechForm::TTechForm(QWidget* owner) : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint) {
     TAccessibleFactory::Install();
     setObjectName("TechForm");
-    setWindowTitle("Technical Support");
+    setWindowTitle(tr("Technical Support"));
     resize(kNewFormSize);
 
     TechMemo = new QPlainTextEdit(this);
     TechMemo->setObjectName("TechMemo");
-    TechMemo->setAccessibleName("Support details");
+    TechMemo->setAccessibleName(tr("Support details"));
     // The focus starts on Close: a screen reader reads the window's description as it opens,
     // so the description is the support text.
     connect(TechMemo, &QPlainTextEdit::textChanged, this,
@@ -32,7 +32,7 @@ TTechForm::TTechForm(QWidget* owner) : QWidget(owner, Qt::Window | Qt::WindowSta
     TechMemo->setReadOnly(true);
     TechMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    CloseButton = new QPushButton("Close", this);
+    CloseButton = new QPushButton(tr("Close"), this);
     CloseButton->setObjectName("CloseButton");
     CloseButton->setGeometry(165, 105, 73, 25);
     // Escape presses Close: it is the window's cancel button.

@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -14,15 +15,24 @@
 
 namespace {
 
-const QString kSaveCaption = QStringLiteral("Save Jumper Sheet as PDF");
-const QString kPrintCaption = QStringLiteral("Print Jumper Sheet");
-const QString kSuggestedName = QStringLiteral("Jumper Sheet.pdf");
 const QString kPdfSuffix = QStringLiteral(".pdf");
 
+QString Tr(const char* text) {
+    return QCoreApplication::translate("TJumperSheetOutput", text);
+}
+
+QString SaveCaption() {
+    return Tr(QT_TRANSLATE_NOOP("TJumperSheetOutput", "Save Jumper Sheet as PDF"));
+}
+
+QString PrintCaption() {
+    return Tr(QT_TRANSLATE_NOOP("TJumperSheetOutput", "Print Jumper Sheet"));
+}
+
 QString ChooseFileInDialog(QWidget* parent, const QString& suggestion) {
-    QFileDialog dialog(parent, kSaveCaption);
+    QFileDialog dialog(parent, SaveCaption());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(QStringLiteral("PDF documents (*.pdf)"));
+    dialog.setNameFilter(Tr(QT_TRANSLATE_NOOP("TJumperSheetOutput", "PDF documents (*.pdf)")));
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.selectFile(suggestion);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -32,7 +42,7 @@ QString ChooseFileInDialog(QWidget* parent, const QString& suggestion) {
 
 bool ChoosePrinterInDialog(QWidget* parent, QPrinter& printer) {
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(kPrintCaption);
+    dialog.setWindowTitle(PrintCaption());
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -63,7 +73,8 @@ QString TJumperSheetOutput::WithPdfSuffix(const QString& fileName) {
 }
 
 bool TJumperSheetOutput::SaveAsPdf() {
-    const QString chosen = FChooseFile(FWindow, QDir(FFolder).filePath(kSuggestedName));
+    const QString chosen =
+        FChooseFile(FWindow, QDir(FFolder).filePath(tr("Jumper Sheet") + kPdfSuffix));
     if (chosen.isEmpty())
         return false;
     return SaveAsPdf(chosen);
@@ -73,8 +84,8 @@ bool TJumperSheetOutput::SaveAsPdf(const QString& fileName) {
     const QString target = WithPdfSuffix(fileName);
     QString error;
     if (!Write(target, error)) {
-        Report(kSaveCaption, QStringLiteral("The jumper sheet could not be saved as \"%1\".\n\n%2")
-                                 .arg(QDir::toNativeSeparators(target), error));
+        Report(SaveCaption(), tr("The jumper sheet could not be saved as \"%1\".\n\n%2")
+                                  .arg(QDir::toNativeSeparators(target), error));
         return false;
     }
     FFolder = QFileInfo(target).absolutePath();
@@ -84,11 +95,11 @@ bool TJumperSheetOutput::SaveAsPdf(const QString& fileName) {
 bool TJumperSheetOutput::Write(const QString& fileName, QString& error) const {
     const QFileInfo existing(fileName);
     if (existing.exists() && !existing.isFile()) {
-        error = QStringLiteral("That name belongs to a folder or a device, not to a file.");
+        error = tr("That name belongs to a folder or a device, not to a file.");
         return false;
     }
     if (existing.exists() && ReadOnly(existing)) {
-        error = QStringLiteral("The file is read-only; it has been left as it was.");
+        error = tr("The file is read-only; it has been left as it was.");
         return false;
     }
     // The whole document is made first; it is a page and fits in memory.
@@ -106,7 +117,7 @@ bool TJumperSheetOutput::Write(const QString& fileName, QString& error) const {
         painted = sheet.Paint(writer);
     }
     if (!painted) {
-        error = QStringLiteral("The page could not be drawn.");
+        error = tr("The page could not be drawn.");
         return false;
     }
     // It goes to a temporary file beside the target, which replaces the target only once the
@@ -121,8 +132,7 @@ bool TJumperSheetOutput::Write(const QString& fileName, QString& error) const {
     if (file.write(document) != document.size() || !file.flush()) {
         error = file.error() != QFileDevice::NoError
                     ? file.errorString()
-                    : QStringLiteral("Not all of the document could be written; the disk may "
-                                     "be full.");
+                    : tr("Not all of the document could be written; the disk may be full.");
         file.cancelWriting();
         return false;
     }
@@ -141,9 +151,9 @@ bool TJumperSheetOutput::Print() {
     if (!FChoosePrinter(FWindow, printer))
         return false;
     if (!sheet.Paint(printer)) {
-        Report(kPrintCaption, QStringLiteral("The jumper sheet could not be printed on \"%1\".")
-                                  .arg(printer.printerName().isEmpty() ? printer.outputFileName()
-                                                                       : printer.printerName()));
+        Report(PrintCaption(), tr("The jumper sheet could not be printed on \"%1\".")
+                                   .arg(printer.printerName().isEmpty() ? printer.outputFileName()
+                                                                        : printer.printerName()));
         return false;
     }
     return true;

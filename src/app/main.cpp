@@ -2,6 +2,7 @@
 #include "platform/DisplayPlatform.h"
 #include "platform/FontConfigPreload.h"
 #include "platform/LaunchTokens.h"
+#include "platform/Translations.h"
 
 #include <QApplication>
 
@@ -13,6 +14,9 @@ int main(int argc, char** argv) {
     // that neither takes a core from the other's companion.
     platform::FontConfigPreload fontConfig;
     QApplication application(argc, argv);
+    // The language the environment asks for; English, the source, loads nothing.
+    platform::Translations translations(QStringLiteral("settings"));
+    translations.InstallFromEnvironment();
     platform::PendingJpeg cardPhoto = TMainForm::StartCardPhotoDecode();
     fontConfig.Wait(); // the window measures its text first thing
     TMainForm mainForm(std::move(cardPhoto));
