@@ -4,13 +4,19 @@
 #include "SetupCtrls/TBoardImage.h"
 #include "platform/Anchors.h"
 #include "platform/FormSizing.h"
+#include "platform/RtfReader.h"
+#include "platform/TextContrast.h"
+#include "platform/TextFit.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <algorithm>
 #include <cmath>
@@ -28,6 +34,8 @@ constexpr int kBottomMargin = 8;
 constexpr double kDesignScreenWidth = 800.0;
 constexpr double kDesignScreenHeight = 450.0;
 const QColor kRichBackground(0xDD, 0xDD, 0xDD);
+// Behind the yellow and red words, which are too light for the grey background.
+const QColor kWordBand(0x20, 0x20, 0x20);
 
 } // namespace
 
@@ -74,9 +82,29 @@ void THelpForm::CreateControls() {
     StartButton->setFocus();
 }
 
+void THelpForm::SetHelpText(const QByteArray& rtf) {
+    platform::LoadRtf(HelpRich->document(), rtf);
+    platform::BandLowContrastText(HelpRich->document(), kRichBackground, kWordBand);
+    // Loading leaves the box's cursor at the end; the reader starts at the top.
+    HelpRich->moveCursor(QTextCursor::Start);
+}
+
 void THelpForm::LayOut(const QSize& screenSize) {
     platform::ResizeClient(this, QSize(kRichWidth, height()));
     HelpLabel->resize(width(), HelpLabel->height());
+    // A title longer than the window wraps; where the title (wrapped, or in a larger font)
+    // reaches into the text box, the box and the button move down under it.
+    if (HelpLabel->fontMetrics().horizontalAdvance(HelpLabel->text()) > HelpLabel->width()) {
+        HelpLabel->setWordWrap(true);
+        HelpLabel->resize(HelpLabel->width(), HelpLabel->heightForWidth(HelpLabel->width()));
+    }
+    const int below = HelpLabel->geometry().bottom() + 1 - HelpRich->y();
+    if (below > 0) {
+        HelpRich->move(HelpRich->x(), HelpRich->y() + below);
+        StartButton->move(StartButton->x(), StartButton->y() + below);
+    }
+    const QSize start = platform::ButtonSizeForText(StartButton);
+    StartButton->resize(start);
     platform::FitClientToChildren(this);
     platform::ResizeClient(this, QSize(width(), height() + kBottomMargin));
 
@@ -86,7 +114,12 @@ void THelpForm::LayOut(const QSize& screenSize) {
     StartButton->move((width() - StartButton->width()) / 2, StartButton->y());
     platform::SetAnchors(StartButton, platform::akBottom);
 
-    platform::ResizeClient(this, ScaledClientSize(size(), ScaleFactor(screenSize)));
+    // The factor is reckoned in device pixels, so that the window grows with the scale factor
+    // as every other window does; it never grows past the screen.
+    QSize scaled = ScaledClientSize(size(), ScaleFactor(screenSize));
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        scaled = scaled.boundedTo(screen->availableGeometry().size() * 9 / 10).expandedTo(size());
+    platform::ResizeClient(this, scaled);
 }
 
 double THelpForm::ScaleFactor(const QSize& screenSize) {

@@ -4,6 +4,7 @@
 #include "SetupCtrls/TAccessibleFactory.h"
 #include "platform/Anchors.h"
 #include "platform/FormSizing.h"
+#include "platform/TextFit.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -37,6 +38,7 @@ TPCIForm::TPCIForm(QWidget* owner) : QWidget(owner, Qt::Window | Qt::WindowStays
     CloseButton = new QPushButton(tr("Close"), this);
     CloseButton->setObjectName("CloseButton");
     CloseButton->setGeometry((width() - 73) / 2, 105, 73, 25);
+    CloseButton->resize(platform::ButtonSizeForText(CloseButton));
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, CloseButton, &QPushButton::click);
     setTabOrder(CloseButton, PCIMemo);

@@ -3,8 +3,10 @@
 #include "SetupCtrls/TAccessibleFactory.h"
 #include "SetupCtrls/TRadioPanel.h"
 #include "platform/DisplayPlatform.h"
+#include "platform/FormSizing.h"
 #include "platform/OnScreen.h"
 #include "platform/PtInRect.h"
+#include "platform/TextFit.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -14,6 +16,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
+#include <algorithm>
 
 namespace {
 
@@ -159,6 +162,18 @@ void TPopupForm::WatchFrame() {
 
 void TPopupForm::CreateControls(int memoHeight, const QStringList& lines) {
     using namespace platform;
+    // The buttons are made first: a caption longer than the layout's button widens the
+    // buttons, and the window grows to hold them.
+    QPushButton* previous = AddButton("PreviousButton", tr("Previous"));
+    QPushButton* next = AddButton("NextButton", tr("Next"));
+    QPushButton* done = AddButton("DoneButton", tr("Done"));
+    QSize button(kButtonWidth, kButtonHeight);
+    for (const QPushButton* each : {previous, next, done})
+        button = button.expandedTo(ButtonSizeForText(each));
+    ResizeClient(this, QSize(std::max(width(), 3 * button.width() + 4 * kMargin),
+                             height() + button.height() - kButtonHeight));
+    setMinimumSize(minimumSize().expandedTo(size()));
+
     const int cw = width();
     const int ch = height();
     PopupStatus = new QStatusBar(this);
@@ -168,17 +183,13 @@ void TPopupForm::CreateControls(int memoHeight, const QStringList& lines) {
     // The window's frame resizes it; a grip would be one more unnamed object to a screen reader.
     PopupStatus->setSizeGripEnabled(false);
 
-    const int buttonTop = ch - kButtonsFromBottom;
-    QPushButton* previous =
-        AddButton("PreviousButton", tr("Previous"),
-                  QRect(kMargin, buttonTop, kButtonWidth, kButtonHeight), akLeft | akBottom);
-    QPushButton* next = AddButton(
-        "NextButton", tr("Next"),
-        QRect((cw - kButtonWidth) / 2, buttonTop, kButtonWidth, kButtonHeight), TAnchors(akBottom));
-    QPushButton* done =
-        AddButton("DoneButton", tr("Done"),
-                  QRect(cw - kButtonWidth - kMargin, buttonTop, kButtonWidth, kButtonHeight),
-                  akRight | akBottom);
+    const int buttonTop = ch - kStatusHeight - button.height();
+    previous->setGeometry(QRect(QPoint(kMargin, buttonTop), button));
+    SetAnchors(previous, akLeft | akBottom);
+    next->setGeometry(QRect(QPoint((cw - button.width()) / 2, buttonTop), button));
+    SetAnchors(next, TAnchors(akBottom));
+    done->setGeometry(QRect(QPoint(cw - button.width() - kMargin, buttonTop), button));
+    SetAnchors(done, akRight | akBottom);
     connect(previous, &QPushButton::clicked, this,
             [this, previous] { emit PreviousRequested(previous); });
     connect(next, &QPushButton::clicked, this, [this, next] { emit NextRequested(next); });
@@ -190,6 +201,10 @@ void TPopupForm::CreateControls(int memoHeight, const QStringList& lines) {
     auto* memo = new QPlainTextEdit(this);
     memo->setObjectName("StatusMemo");
     memo->setAccessibleName(tr("Description"));
+    // The description is part of the option's panel: it takes the panel's font, not the
+    // font that a platform theme gives text boxes.
+    if (auto* panel = findChild<TRadioPanel*>(QString(), Qt::FindDirectChildrenOnly))
+        memo->setFont(panel->font());
     memo->setGeometry(kMargin, done->y() - kMargin - memoHeight, cw - 2 * kMargin, memoHeight);
     SetAnchors(memo, akLeft | akTop | akRight | akBottom);
     memo->setReadOnly(true);
@@ -199,11 +214,9 @@ void TPopupForm::CreateControls(int memoHeight, const QStringList& lines) {
         memo->setPlainText(lines.join('\n'));
 }
 
-QPushButton* TPopupForm::AddButton(const char* name, const QString& caption, const QRect& bounds,
-                                   platform::TAnchors anchors) {
+QPushButton* TPopupForm::AddButton(const char* name, const QString& caption) {
     auto* button = new QPushButton(caption, this);
     button->setObjectName(name);
-    button->setGeometry(bounds);
-    platform::SetAnchors(button, anchors);
+    button->resize(kButtonWidth, kButtonHeight);
     return button;
 }

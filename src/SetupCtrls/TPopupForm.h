@@ -77,8 +77,8 @@ private:
     void Activate();
     void CheckFrame();
 
-    QPushButton* AddButton(const char* name, const QString& caption, const QRect& bounds,
-                           platform::TAnchors anchors);
+    // A button of the layout's size, placed once all three are measured.
+    QPushButton* AddButton(const char* name, const QString& caption);
 
     bool FCloseOnLeave = false;
     bool FFrameUnknown = false;

@@ -135,10 +135,11 @@ void TSetupSupporter::BuildHeaderLabel(QWidget* mainWindow) {
 
 void TSetupSupporter::BuildHelpForm(QWidget* mainWindow) {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    FHelpForm = new THelpForm(mainWindow, screen != nullptr ? screen->geometry().size() : QSize());
-    platform::LoadRtf(FHelpForm->HelpRich->document(), HelpText());
-    // Loading leaves the box's cursor at the end; the reader starts at the top.
-    FHelpForm->HelpRich->moveCursor(QTextCursor::Start);
+    // The window grows with the screen's size in device pixels.
+    FHelpForm = new THelpForm(mainWindow, screen != nullptr ? screen->geometry().size() *
+                                                                  screen->devicePixelRatio()
+                                                            : QSize());
+    FHelpForm->SetHelpText(HelpText());
 }
 
 void TSetupSupporter::BuildTechForm(QWidget* mainWindow) {

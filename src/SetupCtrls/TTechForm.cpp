@@ -3,6 +3,7 @@
 #include "SetupCtrls/TAccessibleFactory.h"
 #include "platform/Anchors.h"
 #include "platform/FormSizing.h"
+#include "platform/TextFit.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -35,6 +36,7 @@ TTechForm::TTechForm(QWidget* owner) : QWidget(owner, Qt::Window | Qt::WindowSta
     CloseButton = new QPushButton(tr("Close"), this);
     CloseButton->setObjectName("CloseButton");
     CloseButton->setGeometry(165, 105, 73, 25);
+    CloseButton->resize(platform::ButtonSizeForText(CloseButton));
     // Escape presses Close: it is the window's cancel button.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, CloseButton, &QPushButton::click);

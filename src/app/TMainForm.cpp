@@ -13,6 +13,7 @@
 #include "platform/Application.h"
 #include "platform/FormScaling.h"
 #include "platform/ResourceBytes.h"
+#include "platform/TextFit.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -204,6 +205,7 @@ void TMainForm::CreateOptionPanel(QWidget* client, const TOptionLayout& option) 
             AddLabel(panel, label);
     }
     QComboBox* box = AddComboBox(panel, option);
+    FitPanelToList(panel, box);
     NameList(box, option.Name());
     BindOnChange(box, option.onChange, option);
     // The drawing follows its list in the Tab order.
@@ -280,6 +282,8 @@ template <typename T> T* TMainForm::Place(QWidget* parent, const TOptionLayout::
 TRadioPanel* TMainForm::AddPanel(QWidget* client, const TOptionLayout& option) {
     TRadioPanel* panel = Place(client, option.panel);
     panel->SetLines({option.Text()});
+    // Its description in the popup follows the layout's scale, as the panel does.
+    panel->SetMemoHeight(S(TRadioPanel::kDefaultMemoHeight));
     // The panel moves into a popup window later; it keeps the layout's font there, so its
     // self-sized labels still fit.
     panel->setFont(font());
@@ -310,6 +314,23 @@ QLabel* TMainForm::AddLabel(QWidget* panel, const TOptionLayout::TPinLabel& pinL
         label->move(S(bounds.x() + bounds.width()) - label->width(), S(bounds.y()));
     }
     return label;
+}
+
+void TMainForm::FitPanelToList(TRadioPanel* panel, QComboBox* box) {
+    const QSize needed = platform::ComboSizeForItems(box);
+    const int wider = needed.width() - box->width();
+    const int taller = needed.height() - box->height();
+    if (wider <= 0 && taller <= 0)
+        return;
+    // What lies right of the list (the drawing and its labels) moves over as far as the list
+    // grows, and the panel grows with it.
+    const int listRight = box->geometry().right();
+    for (QWidget* child : panel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child != box && child->x() > listRight)
+            child->move(child->x() + wider, child->y());
+    }
+    box->resize(needed);
+    panel->resize(panel->width() + std::max(wider, 0), panel->height() + std::max(taller, 0));
 }
 
 QComboBox* TMainForm::AddComboBox(QWidget* panel, const TOptionLayout& option) {
