@@ -115,10 +115,12 @@ void THelpForm::LayOut(const QSize& screenSize) {
     platform::SetAnchors(StartButton, platform::akBottom);
 
     // The factor is reckoned in device pixels, so that the window grows with the scale factor
-    // as every other window does; it never grows past the screen.
+    // as every other window does; it never grows past nine tenths of the screen.
     QSize scaled = ScaledClientSize(size(), ScaleFactor(screenSize));
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        scaled = scaled.boundedTo(screen->availableGeometry().size() * 9 / 10).expandedTo(size());
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal ratio = screen != nullptr ? screen->devicePixelRatio() : 1.0;
+    if (!screenSize.isEmpty())
+        scaled = scaled.boundedTo((QSizeF(screenSize) * 0.9 / ratio).toSize()).expandedTo(size());
     platform::ResizeClient(this, scaled);
 }
 

@@ -29,6 +29,8 @@ constexpr int kButtonWidth = 58;
 constexpr int kButtonHeight = 25;
 constexpr int kButtonsFromBottom = kStatusHeight + kButtonHeight;
 constexpr int kMargin = 6;
+// The least room between two buttons, as the layout's smallest popup leaves it.
+constexpr int kButtonGap = 4;
 constexpr int kPanelGap = 1;
 // A tool window's title bar: its caption and a close box, nothing to minimise or maximise, so
 // that the caption has the room. Window managers read these through the Motif hints.
@@ -162,26 +164,27 @@ void TPopupForm::WatchFrame() {
 
 void TPopupForm::CreateControls(int memoHeight, const QStringList& lines) {
     using namespace platform;
-    // The buttons are made first: a caption longer than the layout's button widens the
-    // buttons, and the window grows to hold them.
+    // The status bar comes first in the tab order, as the layout has it. The buttons are
+    // measured before anything is placed: a caption longer than the layout's button widens
+    // the buttons, and the window grows to hold them.
+    PopupStatus = new QStatusBar(this);
+    PopupStatus->setObjectName("PopupStatus");
+    // The window's frame resizes it; a grip would be one more unnamed object to a screen reader.
+    PopupStatus->setSizeGripEnabled(false);
     QPushButton* previous = AddButton("PreviousButton", tr("Previous"));
     QPushButton* next = AddButton("NextButton", tr("Next"));
     QPushButton* done = AddButton("DoneButton", tr("Done"));
     QSize button(kButtonWidth, kButtonHeight);
     for (const QPushButton* each : {previous, next, done})
         button = button.expandedTo(ButtonSizeForText(each));
-    ResizeClient(this, QSize(std::max(width(), 3 * button.width() + 4 * kMargin),
+    ResizeClient(this, QSize(std::max(width(), 3 * button.width() + 2 * (kMargin + kButtonGap)),
                              height() + button.height() - kButtonHeight));
     setMinimumSize(minimumSize().expandedTo(size()));
 
     const int cw = width();
     const int ch = height();
-    PopupStatus = new QStatusBar(this);
-    PopupStatus->setObjectName("PopupStatus");
     PopupStatus->setGeometry(0, ch - kStatusHeight, cw, kStatusHeight);
     SetAnchors(PopupStatus, akLeft | akRight | akBottom);
-    // The window's frame resizes it; a grip would be one more unnamed object to a screen reader.
-    PopupStatus->setSizeGripEnabled(false);
 
     const int buttonTop = ch - kStatusHeight - button.height();
     previous->setGeometry(QRect(QPoint(kMargin, buttonTop), button));
