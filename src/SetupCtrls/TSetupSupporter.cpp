@@ -106,6 +106,10 @@ void TSetupSupporter::BuildWindows() {
     else
         FHeaderLabel->setText(FbSeries ? tr("No %1 Series Card Found").arg(CardName())
                                        : tr("No %1 Found").arg(CardName()));
+    // Letters that the font lacks come from a fallback font, which may need more height
+    // (Japanese and Chinese do).
+    FHeaderLabel->resize(FHeaderLabel->width(),
+                         std::max(FHeaderLabel->height(), FHeaderLabel->sizeHint().height()));
     FHelpPending = true;
     UpdateTimer();
 }

@@ -28,8 +28,10 @@ QSize ButtonSizeForText(const QPushButton* button) {
     const int margins = button->width() - contents.width();
     const int text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width();
     const int needed = text + margins + 2 * kTextAir;
+    // A style whose frame leaves the caption too little height gets the height it asks for.
+    const bool low = contents.height() < button->fontMetrics().height();
     return {std::max(button->width(), needed),
-            std::max(button->height(), button->sizeHint().height())};
+            low ? std::max(button->height(), button->sizeHint().height()) : button->height()};
 }
 
 QSize ComboSizeForItems(const QComboBox* box) {
@@ -46,7 +48,11 @@ QSize ComboSizeForItems(const QComboBox* box) {
     // An editable list's text field keeps a margin on either side of its text.
     const int fieldMargins = box->isEditable() ? 2 * (kTextAir + 2) : 2 * kTextAir;
     const int needed = widest + fieldMargins + (box->width() - field.width());
-    return {std::max(box->width(), needed), std::max(box->height(), box->sizeHint().height())};
+    // A style whose frame and arrow leave the text too little height (or that draws neither
+    // below its own height) gets the height it asks for.
+    const bool low = field.height() < box->fontMetrics().height();
+    return {std::max(box->width(), needed),
+            low ? std::max(box->height(), box->sizeHint().height()) : box->height()};
 }
 
 } // namespace platform

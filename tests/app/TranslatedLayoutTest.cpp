@@ -49,13 +49,6 @@ void PrintTo(const LanguageCase& c, std::ostream* out) {
 // Texts printed on the card, which stay as printed.
 const QSet<QString> kSilkscreen{"TERMOUT", "TERMIN", "485", "422", "X1", "X4"};
 
-QString Plain(const QString& text) {
-    QString plain = text;
-    return plain.replace(QLatin1String("&&"), QLatin1String("\x01"))
-        .remove(u'&')
-        .replace(u'\x01', u'&');
-}
-
 bool HasPseudoMarks(const QString& text) {
     const QString trimmed = text.trimmed();
     return trimmed.contains(u'[') && trimmed.contains(u']') && trimmed.contains(QChar(0x00B7));
@@ -76,9 +69,10 @@ protected:
             QApplication::setFont(buttons, "QPushButton");
             QApplication::setFont(buttons, "QPlainTextEdit");
         }
-        if (*GetParam().language != '\0')
+        if (*GetParam().language != '\0') {
             ASSERT_TRUE(translations.Install(GetParam().language))
                 << "no translation for " << GetParam().language;
+        }
         form = std::make_unique<TMainForm>();
         form->show();
         // The supporter's windows, as the first idle moment builds them.
@@ -121,16 +115,13 @@ protected:
                 const QRect contents =
                     button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
                 const QSize text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
-                if (text.width() > contents.width() ||
-                    button->height() < button->sizeHint().height())
-                    faults << where +
-                                  QString(": \"%1\" needs %2 x %3, has %4 x %5 (hint height %6)")
-                                      .arg(button->text())
-                                      .arg(text.width())
-                                      .arg(text.height())
-                                      .arg(contents.width())
-                                      .arg(button->height())
-                                      .arg(button->sizeHint().height());
+                if (text.width() > contents.width() || text.height() > contents.height())
+                    faults << where + QString(": \"%1\" needs %2 x %3, has %4 x %5")
+                                          .arg(button->text())
+                                          .arg(text.width())
+                                          .arg(text.height())
+                                          .arg(contents.width())
+                                          .arg(contents.height());
             } else if (auto* box = qobject_cast<QComboBox*>(widget)) {
                 QStyleOptionComboBox option;
                 option.initFrom(box);
@@ -147,10 +138,10 @@ protected:
                                               .arg(text)
                                               .arg(field.width());
                 }
-                if (box->height() < box->sizeHint().height())
-                    faults << where + QString(": %1 high, the style needs %2")
-                                          .arg(box->height())
-                                          .arg(box->sizeHint().height());
+                if (field.height() < box->fontMetrics().height())
+                    faults << where + QString(": its text field is %1 high, the text %2")
+                                          .arg(field.height())
+                                          .arg(box->fontMetrics().height());
             } else if (auto* label = qobject_cast<QLabel*>(widget)) {
                 const QSize needed = label->wordWrap()
                                          ? QSize(0, label->heightForWidth(label->width()))
