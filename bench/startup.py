@@ -39,9 +39,9 @@ HELP_TITLE = "Instructions for Settings utility"
 class Server:
     """A private Xvfb (found through -displayfd) with no window manager."""
 
-    def __init__(self, width, height):
+    def __init__(self, width, height, number=None):
         self.workdir = tempfile.mkdtemp(prefix="settings-startup-")
-        self.process, self.display = start_xvfb(width, height)
+        self.process, self.display = start_xvfb(width, height, number=number)
 
     def close(self):
         end_process(self.process, grace=10)
@@ -99,8 +99,15 @@ class MapWatcher:
                 continue
             if self._pid(event.window) != pid:
                 continue
-            found.append((now - start, self._title(event.window)))
+            found.append((now - start, self._title(event.window), self._size(event.window)))
         return found
+
+    def _size(self, window):
+        try:
+            geometry = window.get_geometry()
+            return geometry.width, geometry.height
+        except error.XError:
+            return None
 
 
 def run_once(watcher, env, command, windows, settle, timeout):
@@ -132,24 +139,34 @@ def main():
     parser.add_argument("--timeout", type=float, default=20.0)
     parser.add_argument("--verbose", action="store_true", help="print every round")
     parser.add_argument("--json", help="also write the figures to this file")
+    parser.add_argument("--screen", default="1280x1024", help="the Xvfb screen, WIDTHxHEIGHT")
+    parser.add_argument("--scale", help="QT_SCALE_FACTOR for both programs (default: none)")
+    parser.add_argument("--same-size", action="store_true",
+                        help="give the bare window the size of the program's main window")
+    parser.add_argument("--display", type=int,
+                        help="the X display number to use (default: the first free one)")
     args = parser.parse_args()
 
-    server = Server(1280, 1024)
+    width, height = (int(side) for side in args.screen.split("x"))
+    server = Server(width, height, args.display)
     try:
         watcher = MapWatcher(server.display)
         env = {key: value for key, value in os.environ.items()
                if not key.startswith(("QT_", "WAYLAND_"))}
         env.update(DISPLAY=server.display, XDG_RUNTIME_DIR=server.workdir,
                    QT_QPA_PLATFORM="xcb")
+        if args.scale:
+            env["QT_SCALE_FACTOR"] = args.scale
         settings = [os.path.abspath(args.settings)]
         bare = [os.path.abspath(args.bare)]
+        scale = float(args.scale) if args.scale else 1.0
 
         def program():
             maps, peak = run_once(watcher, env, settings, 2, args.settle, args.timeout)
             if len(maps) < 2 or maps[1][1] != HELP_TITLE:
                 raise RuntimeError("the program's windows did not appear as expected: %r"
                                    % (maps,))
-            return maps[0][0], maps[1][0] - maps[0][0], peak
+            return maps[0][0], maps[1][0] - maps[0][0], peak, maps[0][2]
 
         def floor():
             maps, peak = run_once(watcher, env, bare, 1, args.settle, args.timeout)
@@ -158,17 +175,23 @@ def main():
             return maps[0][0], peak
 
         # One start of each fills the file caches (libraries, fonts) before anything counts.
-        program()
+        size = program()[3]
+        if args.same_size:
+            # The window's size in the server is in device pixels; the bare window takes its
+            # size in logical ones.
+            bare.append("%dx%d" % (round(size[0] / scale), round(size[1] / scale)))
+            print("bare window size %s (program's window %dx%d device pixels)"
+                  % (bare[-1], size[0], size[1]), flush=True)
         floor()
         load_before = os.getloadavg()
         rounds = []
         for index in range(args.runs):
             if index % 2 == 0:
-                main_at, help_after, peak = program()
+                main_at, help_after, peak, _ = program()
                 bare_at, bare_peak = floor()
             else:
                 bare_at, bare_peak = floor()
-                main_at, help_after, peak = program()
+                main_at, help_after, peak, _ = program()
             rounds.append((main_at, help_after, peak, bare_at, bare_peak))
             if args.verbose:
                 print("round %2d: main %6.1f ms  help +%6.1f ms  peak %5.1f MiB | "

@@ -6,8 +6,8 @@
 set -euo pipefail
 run_packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev libjpeg62-turbo-dev
-    libfontconfig-dev libqt6printsupport6
+    qt6-base-dev qt6-base-dev-tools libgl-dev libjpeg62-turbo-dev libxcb1-dev
+    libfontconfig-dev libqt6printsupport6 libcups2-dev
     qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
     fonts-dejavu-core fonts-liberation2 fonts-wqy-microhei
     xvfb xauth openbox imagemagick
@@ -20,6 +20,7 @@ test_packages=(
     appstream desktop-file-utils
     poppler-utils cups cups-client printer-driver-cups-pdf util-linux
     at-spi2-core libglib2.0-bin python3-pyatspi orca procps
+    dpkg-dev lintian icewm
     adwaita-qt6
 )
 packages=("${run_packages[@]}")
@@ -29,9 +30,32 @@ for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
         missing+=("$package")
 done
+update=$((${#missing[@]} > 0))
+
+# The fuzz build compiles libjpeg-turbo from Debian's source package of the version the program
+# links (scripts/libjpeg-source.sh), so the archive's source index is wanted too: a deb-src
+# entry for the same archives and suites as the binary ones, added once.
+if [[ "${1:-all}" != run ]]; then
+    lists=/etc/apt/sources.list.d
+    if ! grep -qsE '^(Types:.*\bdeb-src\b|deb-src[[:space:]])' /etc/apt/sources.list "$lists"/*.sources \
+        "$lists"/*.list; then
+        if [[ -f $lists/debian.sources ]]; then
+            sed 's/^Types:.*$/Types: deb-src/' "$lists/debian.sources" >"$lists/debian-src.sources"
+        else
+            sed -n 's/^deb[[:space:]]/deb-src /p' /etc/apt/sources.list >"$lists/debian-src.list"
+        fi
+        echo "Added the Debian source archives to apt's sources"
+        update=1
+    fi
+    apt-cache showsrc libjpeg-turbo 2>/dev/null | grep -q '^Package:' || update=1
+fi
+
+if ((update)); then
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+fi
 if ((${#missing[@]})); then
     echo "Installing: ${missing[*]}"
     export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi

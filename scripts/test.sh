@@ -25,12 +25,20 @@ BUILD_DIR=build-asan BUILD_TYPE=Debug bash scripts/build.sh \
 ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
 echo "== Stage 3: fuzzing"
+# JpegFuzzer links its own libjpeg-turbo, built from Debian's source package with coverage
+# (cmake/InstrumentedJpeg.cmake); scripts/fuzz.sh is the longer run.
 CC=clang CXX=clang++ BUILD_DIR=build-fuzz TARGETS="RtfFuzzer JpegFuzzer" bash scripts/build.sh \
     -DSETTINGS_FUZZ=ON -DSETTINGS_BUILD_TESTS=OFF -DSETTINGS_WERROR=ON
 for fuzzer in RtfFuzzer JpegFuzzer; do
     corpus=$(mktemp -d)
-    seeds=fuzz/corpus/$([[ $fuzzer == RtfFuzzer ]] && echo rtf || echo jpeg)
+    options=()
+    if [[ $fuzzer == RtfFuzzer ]]; then
+        seeds=fuzz/corpus/rtf
+    else
+        seeds=fuzz/corpus/jpeg
+        options+=(-dict=fuzz/jpeg.dict)
+    fi
     build-fuzz/fuzz/$fuzzer "$corpus" "$seeds" -max_total_time="${FUZZ_SECONDS:-60}" \
-        -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 2>&1 | tail -n 12
+        -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 "${options[@]}" 2>&1 | tail -n 12
     rm -rf "$corpus"
 done

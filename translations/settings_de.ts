@@ -66,16 +66,36 @@
         <source>In order to provide the best and fastest support possible, we ask that you be at your computer when you call, and have the %1 product manual and Software Master CD at hand.</source>
         <translation>Damit wir Ihnen so gut und schnell wie möglich helfen können, sitzen Sie bitte bei Ihrem Anruf am Computer und halten Sie das %1-Produkthandbuch und die Software-Master-CD bereit.</translation>
     </message>
+    <message>
+        <source>{\b Keyboard:} Tab and the arrow keys move between the circles on the photograph. Enter or Space opens a circle&apos;s popup with the focus on its list, where the arrow keys choose. Tab goes on to the drawing of the jumper, where Space moves the shunt. Escape closes the popup and returns to its circle. The Settings menu (Alt+S) opens each popup as well.</source>
+        <translation>{\b Tastatur:} Mit der Tabulatortaste und den Pfeiltasten wechseln Sie zwischen den Kreisen auf dem Foto. Eingabe oder Leertaste öffnet das Fenster eines Kreises mit dem Fokus auf seiner Liste, in der die Pfeiltasten wählen. Die Tabulatortaste führt weiter zur Zeichnung des Jumpers, wo die Leertaste die Brücke umsetzt. Escape schließt das Fenster und kehrt zu seinem Kreis zurück. Auch das Menü „Einstellungen“ (Alt+E) öffnet jedes Fenster.</translation>
+    </message>
 </context>
 <context>
-    <name>TAccessibleHighlight</name>
+    <name>SafeFileWriter</name>
     <message>
-        <source>popup open</source>
-        <translation>Fenster geöffnet</translation>
+        <source>The folder &quot;%1&quot; does not exist.</source>
+        <translation>Der Ordner „%1“ existiert nicht.</translation>
     </message>
     <message>
-        <source>popup closed</source>
-        <translation>Fenster geschlossen</translation>
+        <source>The folder &quot;%1&quot; is read-only.</source>
+        <translation>Der Ordner „%1“ ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>The file is read-only; it has been left as it was.</source>
+        <translation>Die Datei ist schreibgeschützt; sie wurde nicht verändert.</translation>
+    </message>
+    <message>
+        <source>That name belongs to a folder or a device, not to a file.</source>
+        <translation>Dieser Name gehört zu einem Ordner oder Gerät, nicht zu einer Datei.</translation>
+    </message>
+    <message>
+        <source>The file could not be written: %1. Any file of that name has been left as it was.</source>
+        <translation>Die Datei konnte nicht geschrieben werden: %1. Eine vorhandene Datei dieses Namens wurde nicht verändert.</translation>
+    </message>
+    <message>
+        <source>not all of it reached the disk; the disk may be full</source>
+        <translation>nicht alles gelangte auf den Datenträger; er ist vielleicht voll</translation>
     </message>
 </context>
 <context>
@@ -130,14 +150,6 @@
         <translation>Jumper-Blatt drucken</translation>
     </message>
     <message>
-        <source>PDF documents (*.pdf)</source>
-        <translation>PDF-Dokumente (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Jumper Sheet</source>
-        <translation>Jumper-Blatt</translation>
-    </message>
-    <message>
         <source>The jumper sheet could not be saved as &quot;%1&quot;.
 
 %2</source>
@@ -146,24 +158,68 @@
 %2</translation>
     </message>
     <message>
-        <source>That name belongs to a folder or a device, not to a file.</source>
-        <translation>Dieser Name gehört zu einem Ordner oder Gerät, nicht zu einer Datei.</translation>
-    </message>
-    <message>
-        <source>The file is read-only; it has been left as it was.</source>
-        <translation>Die Datei ist schreibgeschützt; sie wurde nicht verändert.</translation>
-    </message>
-    <message>
         <source>The page could not be drawn.</source>
         <translation>Die Seite konnte nicht gezeichnet werden.</translation>
     </message>
     <message>
-        <source>Not all of the document could be written; the disk may be full.</source>
-        <translation>Das Dokument konnte nicht vollständig geschrieben werden; der Datenträger ist vielleicht voll.</translation>
+        <source>Jumper Sheet.pdf</source>
+        <translation>Jumper-Blatt.pdf</translation>
     </message>
     <message>
-        <source>The jumper sheet could not be printed on &quot;%1&quot;.</source>
-        <translation>Das Jumper-Blatt konnte nicht auf „%1“ gedruckt werden.</translation>
+        <source>The jumper sheet could not be printed to the file &quot;%1&quot;.
+
+%2</source>
+        <translation>Das Jumper-Blatt konnte nicht in die Datei „%1“ gedruckt werden.
+
+%2</translation>
+    </message>
+    <message>
+        <source>The jumper sheet could not be printed on &quot;%1&quot;.
+
+The print service answered: %2</source>
+        <translation>Das Jumper-Blatt konnte nicht auf „%1“ gedruckt werden.
+
+Der Druckdienst antwortete: %2</translation>
+    </message>
+    <message>
+        <source>The jumper sheet could not be printed on &quot;%1&quot;: the print service could not be reached.
+
+%2</source>
+        <translation>Das Jumper-Blatt konnte nicht auf „%1“ gedruckt werden: Der Druckdienst war nicht erreichbar.
+
+%2</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; is paused. The jumper sheet waits in its queue and prints once the printer is resumed.</source>
+        <translation>Der Drucker „%1“ ist angehalten. Das Jumper-Blatt wartet in seiner Warteschlange und wird gedruckt, sobald der Drucker fortgesetzt wird.</translation>
+    </message>
+    <message>
+        <source>The jumper sheet could not be printed: no printer was chosen.</source>
+        <translation>Das Jumper-Blatt konnte nicht gedruckt werden: Es wurde kein Drucker gewählt.</translation>
+    </message>
+    <message>
+        <source>Jumper sheet saved as &quot;%1&quot;.</source>
+        <translation>Jumper-Blatt als „%1“ gespeichert.</translation>
+    </message>
+    <message>
+        <source>The jumper sheet was not saved.</source>
+        <translation>Das Jumper-Blatt wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Jumper sheet printed to the file &quot;%1&quot;.</source>
+        <translation>Jumper-Blatt in die Datei „%1“ gedruckt.</translation>
+    </message>
+    <message>
+        <source>Jumper sheet sent to the printer &quot;%1&quot;.</source>
+        <translation>Jumper-Blatt an den Drucker „%1“ gesendet.</translation>
+    </message>
+    <message>
+        <source>Jumper sheet waiting: the printer &quot;%1&quot; is paused.</source>
+        <translation>Jumper-Blatt wartet: Der Drucker „%1“ ist angehalten.</translation>
+    </message>
+    <message>
+        <source>The jumper sheet was not printed.</source>
+        <translation>Das Jumper-Blatt wurde nicht gedruckt.</translation>
     </message>
 </context>
 <context>
@@ -383,6 +439,13 @@
     <message>
         <source>Start</source>
         <translation>Start</translation>
+    </message>
+</context>
+<context>
+    <name>TSheetFileDialog</name>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF-Dokumente (*.pdf)</translation>
     </message>
 </context>
 <context>

@@ -66,16 +66,36 @@
         <source>In order to provide the best and fastest support possible, we ask that you be at your computer when you call, and have the %1 product manual and Software Master CD at hand.</source>
         <translation>[Îñ öŕđéŕ ţö þŕöṽîđé ţĥé ƀéšţ àñđ ƒàšţéšţ šüþþöŕţ þöššîƀĺé, ŵé àšķ ţĥàţ ýöü ƀé àţ ýöüŕ çöɱþüţéŕ ŵĥéñ ýöü çàĺĺ, àñđ ĥàṽé ţĥé %1 þŕöđüçţ ɱàñüàĺ àñđ Šöƒţŵàŕé Ṁàšţéŕ ÇĐ àţ ĥàñđ. ·································································]</translation>
     </message>
+    <message>
+        <source>{\b Keyboard:} Tab and the arrow keys move between the circles on the photograph. Enter or Space opens a circle&apos;s popup with the focus on its list, where the arrow keys choose. Tab goes on to the drawing of the jumper, where Space moves the shunt. Escape closes the popup and returns to its circle. The Settings menu (Alt+S) opens each popup as well.</source>
+        <translation>[{\b Ķéýƀöàŕđ:} Ţàƀ àñđ ţĥé àŕŕöŵ ķéýš ɱöṽé ƀéţŵééñ ţĥé çîŕçĺéš öñ ţĥé þĥöţöĝŕàþĥ. Éñţéŕ öŕ Šþàçé öþéñš à çîŕçĺé&apos;š þöþüþ ŵîţĥ ţĥé ƒöçüš öñ îţš ĺîšţ, ŵĥéŕé ţĥé àŕŕöŵ ķéýš çĥööšé. Ţàƀ ĝöéš öñ ţö ţĥé đŕàŵîñĝ öƒ ţĥé ĵüɱþéŕ, ŵĥéŕé Šþàçé ɱöṽéš ţĥé šĥüñţ. Éšçàþé çĺöšéš ţĥé þöþüþ àñđ ŕéţüŕñš ţö îţš çîŕçĺé. Ţĥé Šéţţîñĝš ɱéñü (Àĺţ+Š) öþéñš éàçĥ þöþüþ àš ŵéĺĺ. ·······································································································································]</translation>
+    </message>
 </context>
 <context>
-    <name>TAccessibleHighlight</name>
+    <name>SafeFileWriter</name>
     <message>
-        <source>popup open</source>
-        <translation>[þöþüþ öþéñ ·]</translation>
+        <source>The folder &quot;%1&quot; does not exist.</source>
+        <translation>[Ţĥé ƒöĺđéŕ &quot;%1&quot; đöéš ñöţ éẋîšţ. ·········]</translation>
     </message>
     <message>
-        <source>popup closed</source>
-        <translation>[þöþüþ çĺöšéđ ··]</translation>
+        <source>The folder &quot;%1&quot; is read-only.</source>
+        <translation>[Ţĥé ƒöĺđéŕ &quot;%1&quot; îš ŕéàđ-öñĺý. ········]</translation>
+    </message>
+    <message>
+        <source>The file is read-only; it has been left as it was.</source>
+        <translation>[Ţĥé ƒîĺé îš ŕéàđ-öñĺý; îţ ĥàš ƀééñ ĺéƒţ àš îţ ŵàš. ·················]</translation>
+    </message>
+    <message>
+        <source>That name belongs to a folder or a device, not to a file.</source>
+        <translation>[Ţĥàţ ñàɱé ƀéĺöñĝš ţö à ƒöĺđéŕ öŕ à đéṽîçé, ñöţ ţö à ƒîĺé. ····················]</translation>
+    </message>
+    <message>
+        <source>The file could not be written: %1. Any file of that name has been left as it was.</source>
+        <translation>[Ţĥé ƒîĺé çöüĺđ ñöţ ƀé ŵŕîţţéñ: %1. Àñý ƒîĺé öƒ ţĥàţ ñàɱé ĥàš ƀééñ ĺéƒţ àš îţ ŵàš. ·····························]</translation>
+    </message>
+    <message>
+        <source>not all of it reached the disk; the disk may be full</source>
+        <translation>[ñöţ àĺĺ öƒ îţ ŕéàçĥéđ ţĥé đîšķ; ţĥé đîšķ ɱàý ƀé ƒüĺĺ ··················]</translation>
     </message>
 </context>
 <context>
@@ -130,14 +150,6 @@
         <translation>[Þŕîñţ Ĵüɱþéŕ Šĥééţ ·····]</translation>
     </message>
     <message>
-        <source>PDF documents (*.pdf)</source>
-        <translation>[ÞĐƑ đöçüɱéñţš (*.þđƒ) ······]</translation>
-    </message>
-    <message>
-        <source>Jumper Sheet</source>
-        <translation>[Ĵüɱþéŕ Šĥééţ ··]</translation>
-    </message>
-    <message>
         <source>The jumper sheet could not be saved as &quot;%1&quot;.
 
 %2</source>
@@ -146,24 +158,68 @@
 %2 ··············]</translation>
     </message>
     <message>
-        <source>That name belongs to a folder or a device, not to a file.</source>
-        <translation>[Ţĥàţ ñàɱé ƀéĺöñĝš ţö à ƒöĺđéŕ öŕ à đéṽîçé, ñöţ ţö à ƒîĺé. ····················]</translation>
-    </message>
-    <message>
-        <source>The file is read-only; it has been left as it was.</source>
-        <translation>[Ţĥé ƒîĺé îš ŕéàđ-öñĺý; îţ ĥàš ƀééñ ĺéƒţ àš îţ ŵàš. ·················]</translation>
-    </message>
-    <message>
         <source>The page could not be drawn.</source>
         <translation>[Ţĥé þàĝé çöüĺđ ñöţ ƀé đŕàŵñ. ·········]</translation>
     </message>
     <message>
-        <source>Not all of the document could be written; the disk may be full.</source>
-        <translation>[Ñöţ àĺĺ öƒ ţĥé đöçüɱéñţ çöüĺđ ƀé ŵŕîţţéñ; ţĥé đîšķ ɱàý ƀé ƒüĺĺ. ·······················]</translation>
+        <source>Jumper Sheet.pdf</source>
+        <translation>[Ĵüɱþéŕ Šĥééţ.þđƒ ····]</translation>
     </message>
     <message>
-        <source>The jumper sheet could not be printed on &quot;%1&quot;.</source>
-        <translation>[Ţĥé ĵüɱþéŕ šĥééţ çöüĺđ ñöţ ƀé þŕîñţéđ öñ &quot;%1&quot;. ···············]</translation>
+        <source>The jumper sheet could not be printed to the file &quot;%1&quot;.
+
+%2</source>
+        <translation>[Ţĥé ĵüɱþéŕ šĥééţ çöüĺđ ñöţ ƀé þŕîñţéđ ţö ţĥé ƒîĺé &quot;%1&quot;.
+
+%2 ···················]</translation>
+    </message>
+    <message>
+        <source>The jumper sheet could not be printed on &quot;%1&quot;.
+
+The print service answered: %2</source>
+        <translation>[Ţĥé ĵüɱþéŕ šĥééţ çöüĺđ ñöţ ƀé þŕîñţéđ öñ &quot;%1&quot;.
+
+Ţĥé þŕîñţ šéŕṽîçé àñšŵéŕéđ: %2 ··························]</translation>
+    </message>
+    <message>
+        <source>The jumper sheet could not be printed on &quot;%1&quot;: the print service could not be reached.
+
+%2</source>
+        <translation>[Ţĥé ĵüɱþéŕ šĥééţ çöüĺđ ñöţ ƀé þŕîñţéđ öñ &quot;%1&quot;: ţĥé þŕîñţ šéŕṽîçé çöüĺđ ñöţ ƀé ŕéàçĥéđ.
+
+%2 ·······························]</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; is paused. The jumper sheet waits in its queue and prints once the printer is resumed.</source>
+        <translation>[Ţĥé þŕîñţéŕ &quot;%1&quot; îš þàüšéđ. Ţĥé ĵüɱþéŕ šĥééţ ŵàîţš îñ îţš ǫüéüé àñđ þŕîñţš öñçé ţĥé þŕîñţéŕ îš ŕéšüɱéđ. ······································]</translation>
+    </message>
+    <message>
+        <source>The jumper sheet could not be printed: no printer was chosen.</source>
+        <translation>[Ţĥé ĵüɱþéŕ šĥééţ çöüĺđ ñöţ ƀé þŕîñţéđ: ñö þŕîñţéŕ ŵàš çĥöšéñ. ······················]</translation>
+    </message>
+    <message>
+        <source>Jumper sheet saved as &quot;%1&quot;.</source>
+        <translation>[Ĵüɱþéŕ šĥééţ šàṽéđ àš &quot;%1&quot;. ·······]</translation>
+    </message>
+    <message>
+        <source>The jumper sheet was not saved.</source>
+        <translation>[Ţĥé ĵüɱþéŕ šĥééţ ŵàš ñöţ šàṽéđ. ··········]</translation>
+    </message>
+    <message>
+        <source>Jumper sheet printed to the file &quot;%1&quot;.</source>
+        <translation>[Ĵüɱþéŕ šĥééţ þŕîñţéđ ţö ţĥé ƒîĺé &quot;%1&quot;. ············]</translation>
+    </message>
+    <message>
+        <source>Jumper sheet sent to the printer &quot;%1&quot;.</source>
+        <translation>[Ĵüɱþéŕ šĥééţ šéñţ ţö ţĥé þŕîñţéŕ &quot;%1&quot;. ············]</translation>
+    </message>
+    <message>
+        <source>Jumper sheet waiting: the printer &quot;%1&quot; is paused.</source>
+        <translation>[Ĵüɱþéŕ šĥééţ ŵàîţîñĝ: ţĥé þŕîñţéŕ &quot;%1&quot; îš þàüšéđ. ················]</translation>
+    </message>
+    <message>
+        <source>The jumper sheet was not printed.</source>
+        <translation>[Ţĥé ĵüɱþéŕ šĥééţ ŵàš ñöţ þŕîñţéđ. ···········]</translation>
     </message>
 </context>
 <context>
@@ -383,6 +439,13 @@
     <message>
         <source>Start</source>
         <translation>[Šţàŕţ ·]</translation>
+    </message>
+</context>
+<context>
+    <name>TSheetFileDialog</name>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>[ÞĐƑ đöçüɱéñţš (*.þđƒ) ······]</translation>
     </message>
 </context>
 <context>

@@ -66,16 +66,36 @@
         <source>In order to provide the best and fastest support possible, we ask that you be at your computer when you call, and have the %1 product manual and Software Master CD at hand.</source>
         <translation>Para ofrecerle el mejor soporte y lo antes posible, le pedimos que esté delante de su ordenador cuando llame y que tenga a mano el manual del producto %1 y el CD Software Master.</translation>
     </message>
+    <message>
+        <source>{\b Keyboard:} Tab and the arrow keys move between the circles on the photograph. Enter or Space opens a circle&apos;s popup with the focus on its list, where the arrow keys choose. Tab goes on to the drawing of the jumper, where Space moves the shunt. Escape closes the popup and returns to its circle. The Settings menu (Alt+S) opens each popup as well.</source>
+        <translation>{\b Teclado:} Tab y las flechas pasan de un círculo a otro en la fotografía. Intro o Espacio abre la ventana de un círculo con el foco en su lista, donde las flechas eligen. Tab pasa al dibujo del puente, donde Espacio mueve el puente. Escape cierra la ventana y vuelve a su círculo. El menú Configuración (Alt+C) también abre cada ventana.</translation>
+    </message>
 </context>
 <context>
-    <name>TAccessibleHighlight</name>
+    <name>SafeFileWriter</name>
     <message>
-        <source>popup open</source>
-        <translation>ventana abierta</translation>
+        <source>The folder &quot;%1&quot; does not exist.</source>
+        <translation>La carpeta «%1» no existe.</translation>
     </message>
     <message>
-        <source>popup closed</source>
-        <translation>ventana cerrada</translation>
+        <source>The folder &quot;%1&quot; is read-only.</source>
+        <translation>La carpeta «%1» es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>The file is read-only; it has been left as it was.</source>
+        <translation>El archivo es de solo lectura; se ha dejado como estaba.</translation>
+    </message>
+    <message>
+        <source>That name belongs to a folder or a device, not to a file.</source>
+        <translation>Ese nombre corresponde a una carpeta o a un dispositivo, no a un archivo.</translation>
+    </message>
+    <message>
+        <source>The file could not be written: %1. Any file of that name has been left as it was.</source>
+        <translation>No se pudo escribir el archivo: %1. Cualquier archivo con ese nombre se ha dejado como estaba.</translation>
+    </message>
+    <message>
+        <source>not all of it reached the disk; the disk may be full</source>
+        <translation>no todo llegó al disco; puede que esté lleno</translation>
     </message>
 </context>
 <context>
@@ -130,14 +150,6 @@
         <translation>Imprimir la hoja de puentes</translation>
     </message>
     <message>
-        <source>PDF documents (*.pdf)</source>
-        <translation>Documentos PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Jumper Sheet</source>
-        <translation>Hoja de puentes</translation>
-    </message>
-    <message>
         <source>The jumper sheet could not be saved as &quot;%1&quot;.
 
 %2</source>
@@ -146,24 +158,68 @@
 %2</translation>
     </message>
     <message>
-        <source>That name belongs to a folder or a device, not to a file.</source>
-        <translation>Ese nombre corresponde a una carpeta o a un dispositivo, no a un archivo.</translation>
-    </message>
-    <message>
-        <source>The file is read-only; it has been left as it was.</source>
-        <translation>El archivo es de solo lectura; se ha dejado como estaba.</translation>
-    </message>
-    <message>
         <source>The page could not be drawn.</source>
         <translation>No se pudo dibujar la página.</translation>
     </message>
     <message>
-        <source>Not all of the document could be written; the disk may be full.</source>
-        <translation>No se pudo escribir todo el documento; puede que el disco esté lleno.</translation>
+        <source>Jumper Sheet.pdf</source>
+        <translation>Hoja de puentes.pdf</translation>
     </message>
     <message>
-        <source>The jumper sheet could not be printed on &quot;%1&quot;.</source>
-        <translation>No se pudo imprimir la hoja de puentes en «%1».</translation>
+        <source>The jumper sheet could not be printed to the file &quot;%1&quot;.
+
+%2</source>
+        <translation>No se pudo imprimir la hoja de puentes en el archivo «%1».
+
+%2</translation>
+    </message>
+    <message>
+        <source>The jumper sheet could not be printed on &quot;%1&quot;.
+
+The print service answered: %2</source>
+        <translation>No se pudo imprimir la hoja de puentes en «%1».
+
+El servicio de impresión respondió: %2</translation>
+    </message>
+    <message>
+        <source>The jumper sheet could not be printed on &quot;%1&quot;: the print service could not be reached.
+
+%2</source>
+        <translation>No se pudo imprimir la hoja de puentes en «%1»: no se pudo contactar con el servicio de impresión.
+
+%2</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; is paused. The jumper sheet waits in its queue and prints once the printer is resumed.</source>
+        <translation>La impresora «%1» está en pausa. La hoja de puentes espera en su cola y se imprimirá cuando se reanude la impresora.</translation>
+    </message>
+    <message>
+        <source>The jumper sheet could not be printed: no printer was chosen.</source>
+        <translation>No se pudo imprimir la hoja de puentes: no se eligió ninguna impresora.</translation>
+    </message>
+    <message>
+        <source>Jumper sheet saved as &quot;%1&quot;.</source>
+        <translation>Hoja de puentes guardada como «%1».</translation>
+    </message>
+    <message>
+        <source>The jumper sheet was not saved.</source>
+        <translation>La hoja de puentes no se guardó.</translation>
+    </message>
+    <message>
+        <source>Jumper sheet printed to the file &quot;%1&quot;.</source>
+        <translation>Hoja de puentes impresa en el archivo «%1».</translation>
+    </message>
+    <message>
+        <source>Jumper sheet sent to the printer &quot;%1&quot;.</source>
+        <translation>Hoja de puentes enviada a la impresora «%1».</translation>
+    </message>
+    <message>
+        <source>Jumper sheet waiting: the printer &quot;%1&quot; is paused.</source>
+        <translation>Hoja de puentes en espera: la impresora «%1» está en pausa.</translation>
+    </message>
+    <message>
+        <source>The jumper sheet was not printed.</source>
+        <translation>La hoja de puentes no se imprimió.</translation>
     </message>
 </context>
 <context>
@@ -383,6 +439,13 @@
     <message>
         <source>Start</source>
         <translation>Comenzar</translation>
+    </message>
+</context>
+<context>
+    <name>TSheetFileDialog</name>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documentos PDF (*.pdf)</translation>
     </message>
 </context>
 <context>

@@ -66,16 +66,36 @@
         <source>In order to provide the best and fastest support possible, we ask that you be at your computer when you call, and have the %1 product manual and Software Master CD at hand.</source>
         <translation>Pour vous aider au mieux et au plus vite, nous vous demandons d&apos;être devant votre ordinateur lors de votre appel et d&apos;avoir sous la main le manuel du produit %1 et le CD Software Master.</translation>
     </message>
+    <message>
+        <source>{\b Keyboard:} Tab and the arrow keys move between the circles on the photograph. Enter or Space opens a circle&apos;s popup with the focus on its list, where the arrow keys choose. Tab goes on to the drawing of the jumper, where Space moves the shunt. Escape closes the popup and returns to its circle. The Settings menu (Alt+S) opens each popup as well.</source>
+        <translation>{\b Clavier :} Tab et les flèches passent d&apos;un cercle à l&apos;autre sur la photo. Entrée ou Espace ouvre la fenêtre d&apos;un cercle, le focus sur sa liste, où les flèches choisissent. Tab passe ensuite au dessin du cavalier, où Espace déplace le cavalier. Échap ferme la fenêtre et revient à son cercle. Le menu Paramètres (Alt+P) ouvre aussi chaque fenêtre.</translation>
+    </message>
 </context>
 <context>
-    <name>TAccessibleHighlight</name>
+    <name>SafeFileWriter</name>
     <message>
-        <source>popup open</source>
-        <translation>fenêtre ouverte</translation>
+        <source>The folder &quot;%1&quot; does not exist.</source>
+        <translation>Le dossier « %1 » n&apos;existe pas.</translation>
     </message>
     <message>
-        <source>popup closed</source>
-        <translation>fenêtre fermée</translation>
+        <source>The folder &quot;%1&quot; is read-only.</source>
+        <translation>Le dossier « %1 » est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>The file is read-only; it has been left as it was.</source>
+        <translation>Le fichier est en lecture seule ; il n&apos;a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>That name belongs to a folder or a device, not to a file.</source>
+        <translation>Ce nom désigne un dossier ou un périphérique, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>The file could not be written: %1. Any file of that name has been left as it was.</source>
+        <translation>Le fichier n&apos;a pas pu être écrit : %1. Tout fichier de ce nom a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>not all of it reached the disk; the disk may be full</source>
+        <translation>tout n&apos;a pas atteint le disque ; il est peut-être plein</translation>
     </message>
 </context>
 <context>
@@ -130,14 +150,6 @@
         <translation>Imprimer la fiche des cavaliers</translation>
     </message>
     <message>
-        <source>PDF documents (*.pdf)</source>
-        <translation>Documents PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Jumper Sheet</source>
-        <translation>Fiche des cavaliers</translation>
-    </message>
-    <message>
         <source>The jumper sheet could not be saved as &quot;%1&quot;.
 
 %2</source>
@@ -146,24 +158,68 @@
 %2</translation>
     </message>
     <message>
-        <source>That name belongs to a folder or a device, not to a file.</source>
-        <translation>Ce nom désigne un dossier ou un périphérique, pas un fichier.</translation>
-    </message>
-    <message>
-        <source>The file is read-only; it has been left as it was.</source>
-        <translation>Le fichier est en lecture seule ; il n&apos;a pas été modifié.</translation>
-    </message>
-    <message>
         <source>The page could not be drawn.</source>
         <translation>La page n&apos;a pas pu être dessinée.</translation>
     </message>
     <message>
-        <source>Not all of the document could be written; the disk may be full.</source>
-        <translation>Le document n&apos;a pas pu être écrit entièrement ; le disque est peut-être plein.</translation>
+        <source>Jumper Sheet.pdf</source>
+        <translation>Fiche des cavaliers.pdf</translation>
     </message>
     <message>
-        <source>The jumper sheet could not be printed on &quot;%1&quot;.</source>
-        <translation>La fiche des cavaliers n&apos;a pas pu être imprimée sur « %1 ».</translation>
+        <source>The jumper sheet could not be printed to the file &quot;%1&quot;.
+
+%2</source>
+        <translation>La fiche des cavaliers n&apos;a pas pu être imprimée dans le fichier « %1 ».
+
+%2</translation>
+    </message>
+    <message>
+        <source>The jumper sheet could not be printed on &quot;%1&quot;.
+
+The print service answered: %2</source>
+        <translation>La fiche des cavaliers n&apos;a pas pu être imprimée sur « %1 ».
+
+Le service d&apos;impression a répondu : %2</translation>
+    </message>
+    <message>
+        <source>The jumper sheet could not be printed on &quot;%1&quot;: the print service could not be reached.
+
+%2</source>
+        <translation>La fiche des cavaliers n&apos;a pas pu être imprimée sur « %1 » : le service d&apos;impression est injoignable.
+
+%2</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; is paused. The jumper sheet waits in its queue and prints once the printer is resumed.</source>
+        <translation>L&apos;imprimante « %1 » est en pause. La fiche des cavaliers attend dans sa file et s&apos;imprimera dès la reprise de l&apos;imprimante.</translation>
+    </message>
+    <message>
+        <source>The jumper sheet could not be printed: no printer was chosen.</source>
+        <translation>La fiche des cavaliers n&apos;a pas pu être imprimée : aucune imprimante n&apos;a été choisie.</translation>
+    </message>
+    <message>
+        <source>Jumper sheet saved as &quot;%1&quot;.</source>
+        <translation>Fiche des cavaliers enregistrée sous « %1 ».</translation>
+    </message>
+    <message>
+        <source>The jumper sheet was not saved.</source>
+        <translation>La fiche des cavaliers n&apos;a pas été enregistrée.</translation>
+    </message>
+    <message>
+        <source>Jumper sheet printed to the file &quot;%1&quot;.</source>
+        <translation>Fiche des cavaliers imprimée dans le fichier « %1 ».</translation>
+    </message>
+    <message>
+        <source>Jumper sheet sent to the printer &quot;%1&quot;.</source>
+        <translation>Fiche des cavaliers envoyée à l&apos;imprimante « %1 ».</translation>
+    </message>
+    <message>
+        <source>Jumper sheet waiting: the printer &quot;%1&quot; is paused.</source>
+        <translation>Fiche des cavaliers en attente : l&apos;imprimante « %1 » est en pause.</translation>
+    </message>
+    <message>
+        <source>The jumper sheet was not printed.</source>
+        <translation>La fiche des cavaliers n&apos;a pas été imprimée.</translation>
     </message>
 </context>
 <context>
@@ -383,6 +439,13 @@
     <message>
         <source>Start</source>
         <translation>Commencer</translation>
+    </message>
+</context>
+<context>
+    <name>TSheetFileDialog</name>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documents PDF (*.pdf)</translation>
     </message>
 </context>
 <context>

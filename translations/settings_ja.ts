@@ -66,16 +66,36 @@
         <source>In order to provide the best and fastest support possible, we ask that you be at your computer when you call, and have the %1 product manual and Software Master CD at hand.</source>
         <translation>できるだけ早く的確にサポートするため、お電話の際はコンピューターの前で、%1 製品マニュアルと Software Master CD をお手元にご用意ください。</translation>
     </message>
+    <message>
+        <source>{\b Keyboard:} Tab and the arrow keys move between the circles on the photograph. Enter or Space opens a circle&apos;s popup with the focus on its list, where the arrow keys choose. Tab goes on to the drawing of the jumper, where Space moves the shunt. Escape closes the popup and returns to its circle. The Settings menu (Alt+S) opens each popup as well.</source>
+        <translation>{\b キーボード:} Tab キーと矢印キーで写真上の円の間を移動します。Enter キーまたは Space キーで円のポップアップが開き、フォーカスはリストに移ります。リストでは矢印キーで選択します。Tab キーでジャンパーの図に移り、Space キーでショートピンを移動します。Esc キーでポップアップを閉じて円に戻ります。[設定] メニュー (Alt+S) からも各ポップアップを開けます。</translation>
+    </message>
 </context>
 <context>
-    <name>TAccessibleHighlight</name>
+    <name>SafeFileWriter</name>
     <message>
-        <source>popup open</source>
-        <translation>ポップアップ表示中</translation>
+        <source>The folder &quot;%1&quot; does not exist.</source>
+        <translation>フォルダー「%1」は存在しません。</translation>
     </message>
     <message>
-        <source>popup closed</source>
-        <translation>ポップアップ非表示</translation>
+        <source>The folder &quot;%1&quot; is read-only.</source>
+        <translation>フォルダー「%1」は読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>The file is read-only; it has been left as it was.</source>
+        <translation>ファイルは読み取り専用です。変更していません。</translation>
+    </message>
+    <message>
+        <source>That name belongs to a folder or a device, not to a file.</source>
+        <translation>その名前はファイルではなく、フォルダーまたはデバイスのものです。</translation>
+    </message>
+    <message>
+        <source>The file could not be written: %1. Any file of that name has been left as it was.</source>
+        <translation>ファイルを書き込めませんでした: %1。同じ名前のファイルは変更していません。</translation>
+    </message>
+    <message>
+        <source>not all of it reached the disk; the disk may be full</source>
+        <translation>一部がディスクに書き込まれませんでした。ディスクがいっぱいの可能性があります</translation>
     </message>
 </context>
 <context>
@@ -130,14 +150,6 @@
         <translation>ジャンパー設定表の印刷</translation>
     </message>
     <message>
-        <source>PDF documents (*.pdf)</source>
-        <translation>PDF 文書 (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Jumper Sheet</source>
-        <translation>ジャンパー設定表</translation>
-    </message>
-    <message>
         <source>The jumper sheet could not be saved as &quot;%1&quot;.
 
 %2</source>
@@ -146,24 +158,68 @@
 %2</translation>
     </message>
     <message>
-        <source>That name belongs to a folder or a device, not to a file.</source>
-        <translation>その名前はファイルではなく、フォルダーまたはデバイスのものです。</translation>
-    </message>
-    <message>
-        <source>The file is read-only; it has been left as it was.</source>
-        <translation>ファイルは読み取り専用です。変更していません。</translation>
-    </message>
-    <message>
         <source>The page could not be drawn.</source>
         <translation>ページを描画できませんでした。</translation>
     </message>
     <message>
-        <source>Not all of the document could be written; the disk may be full.</source>
-        <translation>文書の一部を書き込めませんでした。ディスクがいっぱいの可能性があります。</translation>
+        <source>Jumper Sheet.pdf</source>
+        <translation>ジャンパー設定表.pdf</translation>
     </message>
     <message>
-        <source>The jumper sheet could not be printed on &quot;%1&quot;.</source>
-        <translation>ジャンパー設定表を「%1」に印刷できませんでした。</translation>
+        <source>The jumper sheet could not be printed to the file &quot;%1&quot;.
+
+%2</source>
+        <translation>ジャンパー設定表をファイル「%1」に印刷できませんでした。
+
+%2</translation>
+    </message>
+    <message>
+        <source>The jumper sheet could not be printed on &quot;%1&quot;.
+
+The print service answered: %2</source>
+        <translation>ジャンパー設定表を「%1」に印刷できませんでした。
+
+印刷サービスの応答: %2</translation>
+    </message>
+    <message>
+        <source>The jumper sheet could not be printed on &quot;%1&quot;: the print service could not be reached.
+
+%2</source>
+        <translation>ジャンパー設定表を「%1」に印刷できませんでした: 印刷サービスに接続できません。
+
+%2</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; is paused. The jumper sheet waits in its queue and prints once the printer is resumed.</source>
+        <translation>プリンター「%1」は一時停止中です。ジャンパー設定表はキューで待機し、プリンターが再開されると印刷されます。</translation>
+    </message>
+    <message>
+        <source>The jumper sheet could not be printed: no printer was chosen.</source>
+        <translation>ジャンパー設定表を印刷できませんでした: プリンターが選択されていません。</translation>
+    </message>
+    <message>
+        <source>Jumper sheet saved as &quot;%1&quot;.</source>
+        <translation>ジャンパー設定表を「%1」として保存しました。</translation>
+    </message>
+    <message>
+        <source>The jumper sheet was not saved.</source>
+        <translation>ジャンパー設定表は保存されませんでした。</translation>
+    </message>
+    <message>
+        <source>Jumper sheet printed to the file &quot;%1&quot;.</source>
+        <translation>ジャンパー設定表をファイル「%1」に印刷しました。</translation>
+    </message>
+    <message>
+        <source>Jumper sheet sent to the printer &quot;%1&quot;.</source>
+        <translation>ジャンパー設定表をプリンター「%1」に送信しました。</translation>
+    </message>
+    <message>
+        <source>Jumper sheet waiting: the printer &quot;%1&quot; is paused.</source>
+        <translation>ジャンパー設定表は待機中です: プリンター「%1」は一時停止中です。</translation>
+    </message>
+    <message>
+        <source>The jumper sheet was not printed.</source>
+        <translation>ジャンパー設定表は印刷されませんでした。</translation>
     </message>
 </context>
 <context>
@@ -383,6 +439,13 @@
     <message>
         <source>Start</source>
         <translation>開始</translation>
+    </message>
+</context>
+<context>
+    <name>TSheetFileDialog</name>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF 文書 (*.pdf)</translation>
     </message>
 </context>
 <context>

@@ -66,16 +66,36 @@
         <source>In order to provide the best and fastest support possible, we ask that you be at your computer when you call, and have the %1 product manual and Software Master CD at hand.</source>
         <translation>為了提供最好、最快的支援，來電時請您在電腦前，並準備好 %1 產品手冊與 Software Master CD。</translation>
     </message>
+    <message>
+        <source>{\b Keyboard:} Tab and the arrow keys move between the circles on the photograph. Enter or Space opens a circle&apos;s popup with the focus on its list, where the arrow keys choose. Tab goes on to the drawing of the jumper, where Space moves the shunt. Escape closes the popup and returns to its circle. The Settings menu (Alt+S) opens each popup as well.</source>
+        <translation>{\b 鍵盤：}按 Tab 鍵與方向鍵可在照片上的圓圈之間移動。按 Enter 或空白鍵會開啟圓圈的視窗，焦點位於其清單，可用方向鍵選擇。按 Tab 鍵前往跳線圖，按空白鍵可移動短路帽。按 Esc 鍵會關閉視窗並回到其圓圈。「設定」選單 (Alt+S) 也可開啟每個視窗。</translation>
+    </message>
 </context>
 <context>
-    <name>TAccessibleHighlight</name>
+    <name>SafeFileWriter</name>
     <message>
-        <source>popup open</source>
-        <translation>視窗已開啟</translation>
+        <source>The folder &quot;%1&quot; does not exist.</source>
+        <translation>資料夾「%1」不存在。</translation>
     </message>
     <message>
-        <source>popup closed</source>
-        <translation>視窗已關閉</translation>
+        <source>The folder &quot;%1&quot; is read-only.</source>
+        <translation>資料夾「%1」為唯讀。</translation>
+    </message>
+    <message>
+        <source>The file is read-only; it has been left as it was.</source>
+        <translation>檔案為唯讀；已保持原狀。</translation>
+    </message>
+    <message>
+        <source>That name belongs to a folder or a device, not to a file.</source>
+        <translation>這個名稱屬於資料夾或裝置，而不是檔案。</translation>
+    </message>
+    <message>
+        <source>The file could not be written: %1. Any file of that name has been left as it was.</source>
+        <translation>無法寫入檔案：%1。同名的檔案已保持原狀。</translation>
+    </message>
+    <message>
+        <source>not all of it reached the disk; the disk may be full</source>
+        <translation>部分內容未寫入磁碟；磁碟可能已滿</translation>
     </message>
 </context>
 <context>
@@ -130,14 +150,6 @@
         <translation>列印跳線設定表</translation>
     </message>
     <message>
-        <source>PDF documents (*.pdf)</source>
-        <translation>PDF 文件 (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Jumper Sheet</source>
-        <translation>跳線設定表</translation>
-    </message>
-    <message>
         <source>The jumper sheet could not be saved as &quot;%1&quot;.
 
 %2</source>
@@ -146,24 +158,68 @@
 %2</translation>
     </message>
     <message>
-        <source>That name belongs to a folder or a device, not to a file.</source>
-        <translation>這個名稱屬於資料夾或裝置，而不是檔案。</translation>
-    </message>
-    <message>
-        <source>The file is read-only; it has been left as it was.</source>
-        <translation>檔案為唯讀；已保持原狀。</translation>
-    </message>
-    <message>
         <source>The page could not be drawn.</source>
         <translation>無法繪製頁面。</translation>
     </message>
     <message>
-        <source>Not all of the document could be written; the disk may be full.</source>
-        <translation>無法寫入完整的文件；磁碟可能已滿。</translation>
+        <source>Jumper Sheet.pdf</source>
+        <translation>跳線設定表.pdf</translation>
     </message>
     <message>
-        <source>The jumper sheet could not be printed on &quot;%1&quot;.</source>
-        <translation>無法在「%1」上列印跳線設定表。</translation>
+        <source>The jumper sheet could not be printed to the file &quot;%1&quot;.
+
+%2</source>
+        <translation>無法將跳線設定表列印至檔案「%1」。
+
+%2</translation>
+    </message>
+    <message>
+        <source>The jumper sheet could not be printed on &quot;%1&quot;.
+
+The print service answered: %2</source>
+        <translation>無法在「%1」上列印跳線設定表。
+
+列印服務回應：%2</translation>
+    </message>
+    <message>
+        <source>The jumper sheet could not be printed on &quot;%1&quot;: the print service could not be reached.
+
+%2</source>
+        <translation>無法在「%1」上列印跳線設定表：無法連線至列印服務。
+
+%2</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; is paused. The jumper sheet waits in its queue and prints once the printer is resumed.</source>
+        <translation>印表機「%1」已暫停。跳線設定表會在佇列中等候，並在印表機恢復後列印。</translation>
+    </message>
+    <message>
+        <source>The jumper sheet could not be printed: no printer was chosen.</source>
+        <translation>無法列印跳線設定表：未選擇印表機。</translation>
+    </message>
+    <message>
+        <source>Jumper sheet saved as &quot;%1&quot;.</source>
+        <translation>跳線設定表已儲存為「%1」。</translation>
+    </message>
+    <message>
+        <source>The jumper sheet was not saved.</source>
+        <translation>跳線設定表未儲存。</translation>
+    </message>
+    <message>
+        <source>Jumper sheet printed to the file &quot;%1&quot;.</source>
+        <translation>跳線設定表已列印至檔案「%1」。</translation>
+    </message>
+    <message>
+        <source>Jumper sheet sent to the printer &quot;%1&quot;.</source>
+        <translation>跳線設定表已傳送至印表機「%1」。</translation>
+    </message>
+    <message>
+        <source>Jumper sheet waiting: the printer &quot;%1&quot; is paused.</source>
+        <translation>跳線設定表等候中：印表機「%1」已暫停。</translation>
+    </message>
+    <message>
+        <source>The jumper sheet was not printed.</source>
+        <translation>跳線設定表未列印。</translation>
     </message>
 </context>
 <context>
@@ -383,6 +439,13 @@
     <message>
         <source>Start</source>
         <translation>開始</translation>
+    </message>
+</context>
+<context>
+    <name>TSheetFileDialog</name>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF 文件 (*.pdf)</translation>
     </message>
 </context>
 <context>

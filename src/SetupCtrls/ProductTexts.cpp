@@ -41,6 +41,12 @@ const char* const kHelpParagraphs[] = {
                       "for {\\cf1 setup}, {\\cf2 features}, and {\\cf3 calibration}. Click a "
                       "highlight circle to make its popup remain on-screen. You can have all or "
                       "as many of these popups onscreen at the same time as you desire."),
+    QT_TRANSLATE_NOOP("ProductTexts",
+                      "{\\b Keyboard:} Tab and the arrow keys move between the circles on the "
+                      "photograph. Enter or Space opens a circle's popup with the focus on its "
+                      "list, where the arrow keys choose. Tab goes on to the drawing of the "
+                      "jumper, where Space moves the shunt. Escape closes the popup and returns "
+                      "to its circle. The Settings menu (Alt+S) opens each popup as well."),
 };
 const char* const kHelpMultiPortNote = QT_TRANSLATE_NOOP(
     "ProductTexts",

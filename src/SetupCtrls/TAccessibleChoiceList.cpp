@@ -1,5 +1,7 @@
 #include "SetupCtrls/TAccessibleChoiceList.h"
 
+#include "SetupCtrls/TRadioPanel.h"
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
@@ -17,12 +19,27 @@ QString TAccessibleChoiceList::OptionName(const QComboBox* box) {
     return box->parentWidget() != nullptr ? box->parentWidget()->accessibleName() : QString();
 }
 
+QString TAccessibleChoiceList::Choice(const QComboBox* box) {
+    return box->isEditable() ? box->lineEdit()->text() : box->currentText();
+}
+
+QString TAccessibleChoiceList::OptionDescription(const QComboBox* box) {
+    if (!box->accessibleDescription().isEmpty())
+        return box->accessibleDescription();
+    // The popup's memo wraps the text to its width; a screen reader gets it in one piece.
+    if (const auto* panel = qobject_cast<const TRadioPanel*>(box->parentWidget()))
+        return panel->Lines().join(QLatin1Char(' '));
+    return QString();
+}
+
 QString TAccessibleChoiceList::text(QAccessible::Text t) const {
     switch (t) {
     case QAccessible::Name:
         return OptionName(Box());
+    case QAccessible::Description:
+        return OptionDescription(Box());
     case QAccessible::Value:
-        return Box()->isEditable() ? Box()->lineEdit()->text() : Box()->currentText();
+        return Choice(Box());
     default:
         return QAccessibleWidget::text(t);
     }

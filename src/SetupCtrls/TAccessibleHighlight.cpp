@@ -1,6 +1,10 @@
 #include "SetupCtrls/TAccessibleHighlight.h"
 
+#include "SetupCtrls/TAccessibleChoiceList.h"
 #include "SetupCtrls/TBoardHighlight.h"
+#include "SetupCtrls/TRadioPanel.h"
+
+#include <QComboBox>
 
 TAccessibleHighlight::TAccessibleHighlight(TBoardHighlight* circle)
     : QAccessibleWidget(circle, QAccessible::Button) {}
@@ -15,8 +19,15 @@ QString TAccessibleHighlight::text(QAccessible::Text t) const {
         if (!widget()->accessibleName().isEmpty())
             return widget()->accessibleName();
         return Circle()->PopupCaption();
+    // The option's present choice, so that the four settings can be reviewed from the
+    // photograph; whether the popup is open is the expanded state's to say.
     case QAccessible::Description:
-        return Circle()->PopupOpen() ? PopupOpenText() : PopupClosedText();
+        if (!widget()->accessibleDescription().isEmpty())
+            return widget()->accessibleDescription();
+        if (const TRadioPanel* panel = Circle()->RadioPanel())
+            if (const auto* box = panel->findChild<QComboBox*>())
+                return TAccessibleChoiceList::Choice(box);
+        return QString();
     default:
         return QAccessibleWidget::text(t);
     }

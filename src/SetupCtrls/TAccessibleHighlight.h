@@ -1,13 +1,12 @@
 #pragma once
 
 #include <QAccessibleWidget>
-#include <QCoreApplication>
 
 class TBoardHighlight;
 
 // What a screen reader learns of a highlight circle: a button named after the circle's title
-// (without its mnemonic mark) that has a popup, expanded while the popup is open; pressing it
-// pins the popup as a click does.
+// (without its mnemonic mark) that has a popup, expanded while the popup is open, and described
+// by the option's present choice; pressing it pins the popup as a click does.
 class TAccessibleHighlight : public QAccessibleWidget {
 public:
     explicit TAccessibleHighlight(TBoardHighlight* circle);
@@ -17,13 +16,6 @@ public:
     QStringList actionNames() const override;
     void doAction(const QString& actionName) override;
     QStringList keyBindingsForAction(const QString& actionName) const override;
-
-    static QString PopupOpenText() {
-        return QCoreApplication::translate("TAccessibleHighlight", "popup open");
-    }
-    static QString PopupClosedText() {
-        return QCoreApplication::translate("TAccessibleHighlight", "popup closed");
-    }
 
 private:
     TBoardHighlight* Circle() const;

@@ -157,9 +157,7 @@ void TBoardImage::Paint(QPainter& painter) {
         QMetaObject::invokeMethod(this, &TBoardImage::CenterInParent, Qt::QueuedConnection);
     const bool wasDrawing = FDrawing;
     FDrawing = true;
-    const QRect target = PictureRect();
-    if (FPicture->HasGraphic() && !target.isEmpty())
-        painter.drawImage(target.topLeft(), ScaledPicture(target));
+    DrawPicture(painter);
     FDrawing = wasDrawing;
 }
 
@@ -218,28 +216,35 @@ QSize TBoardImage::ParentOuterSize() const {
 }
 
 const QImage& TBoardImage::ScaledPicture(const QRect& target) const {
-    const qreal ratio = devicePixelRatioF();
-    const QSize deviceSize = (QSizeF(target.size()) * ratio).toSize();
+    const QSize deviceSize = (QSizeF(target.size()) * devicePixelRatioF()).toSize();
     if (FScaledCacheSize != deviceSize) {
         // Where the screen holds more pixels than the picture, a finer rendering of it (when
-        // there is one) gives a sharp photograph instead of an enlarged one.
-        const QImage& image = FPicture->Image();
+        // there is one) gives a sharp photograph instead of an enlarged one. Only the rendering
+        // used is decoded.
         const bool enlarged =
-            deviceSize.width() > image.width() || deviceSize.height() > image.height();
-        const QImage& source =
-            enlarged && !FPicture->DetailImage().isNull() ? FPicture->DetailImage() : image;
+            deviceSize.width() > FPicture->Width() || deviceSize.height() > FPicture->Height();
+        const QImage& source = enlarged && !FPicture->DetailImage().isNull()
+                                   ? FPicture->DetailImage()
+                                   : FPicture->Image();
+        // A rendering of the right size is shared, not copied. The cache carries no pixel
+        // ratio of its own: setting one would copy the pixels.
         FScaledCache =
             source.size() == deviceSize
                 ? source
                 : source.scaled(deviceSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        FScaledCache.setDevicePixelRatio(ratio);
         FScaledCacheSize = deviceSize;
     }
     return FScaledCache;
 }
 
-QImage TBoardImage::Surface() const {
-    return Surface(rect());
+void TBoardImage::DrawPicture(QPainter& painter) const {
+    const QRect target = PictureRect();
+    if (!FPicture->HasGraphic() || target.isEmpty())
+        return;
+    // The cache has the target's size in device pixels: drawn into the target's logical
+    // rectangle, each of its pixels lands on one device pixel.
+    const QImage& picture = ScaledPicture(target);
+    painter.drawImage(QRectF(target), picture, QRectF(picture.rect()));
 }
 
 QImage TBoardImage::Surface(const QRect& area) const {
@@ -251,8 +256,6 @@ QImage TBoardImage::Surface(const QRect& area) const {
     surface.fill(background->palette().color(background->backgroundRole()));
     QPainter painter(&surface);
     painter.translate(-area.topLeft());
-    const QRect target = PictureRect();
-    if (FPicture->HasGraphic() && !target.isEmpty())
-        painter.drawImage(target.topLeft(), ScaledPicture(target));
+    DrawPicture(painter);
     return surface;
 }

@@ -60,10 +60,9 @@ public:
     void PictureUpdated();
     // Answers an auto-size request: the picture's width and/or height, by alignment.
     bool CanAutoSize(int& newWidth, int& newHeight) const;
-    // The panel's surface as Paint leaves it: background and picture, without children.
-    QImage Surface() const;
-    // The part of the surface within area (client coordinates), at device resolution: circles
-    // take what lies under them from here without copying the whole panel.
+    // The part of the panel's surface within area (client coordinates) as Paint leaves it,
+    // background and picture without children, at device resolution: circles take what lies
+    // under them from here without composing the whole panel.
     QImage Surface(const QRect& area) const;
     // The guided start: pointer entry, click and pointer exit on the First circle.
     void WMBoardStart(QEvent* message);
@@ -84,7 +83,9 @@ private:
     QPoint CenteredPosition() const;
     void WatchParent();
     QSize ParentOuterSize() const;
+    // The picture at the target's size in device pixels.
     const QImage& ScaledPicture(const QRect& target) const;
+    void DrawPicture(QPainter& painter) const;
     void ApplyAutoSize();
 
     platform::Picture* FPicture;
@@ -103,7 +104,8 @@ private:
     int FInitialTop = 0;
     bool FAutoSize = true;
     TAlign FAlign = alNone;
-    // The picture scaled for the last target size, in device pixels.
+    // The picture for the last target size, in device pixels: the decoded rendering itself
+    // when that has the size, else a scaled copy.
     mutable QImage FScaledCache;
     mutable QSize FScaledCacheSize;
 };

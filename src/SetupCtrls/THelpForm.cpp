@@ -5,6 +5,7 @@
 #include "platform/Anchors.h"
 #include "platform/FormSizing.h"
 #include "platform/RtfReader.h"
+#include "platform/SkipTaskbar.h"
 #include "platform/TextContrast.h"
 #include "platform/TextFit.h"
 
@@ -36,12 +37,18 @@ constexpr double kDesignScreenHeight = 450.0;
 const QColor kRichBackground(0xDD, 0xDD, 0xDD);
 // Behind the yellow and red words, which are too light for the grey background.
 const QColor kWordBand(0x20, 0x20, 0x20);
+// The body of the instructions: 12-point Verdana. Shrunk by the user, the window keeps its title,
+// the Start button and this many lines of so many characters of the text whole.
+constexpr int kBodyPointSize = 12;
+constexpr int kMinimumLines = 3;
+constexpr int kMinimumColumns = 20;
 
 } // namespace
 
 THelpForm::THelpForm(QWidget* owner, const QSize& screenSize)
     : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint) {
     TAccessibleFactory::Install();
+    platform::SkipTaskbar(this); // a helper of the main window
     setObjectName("HelpForm");
     setWindowTitle(tr("Instructions for Settings utility"));
     CreateControls();
@@ -64,6 +71,8 @@ void THelpForm::CreateControls() {
     HelpRich->setAccessibleName(tr("Instructions"));
     HelpRich->setGeometry(kRichGeometry);
     HelpRich->setReadOnly(true);
+    // A caret that the arrow keys move, so that a screen reader reads the text line by line.
+    HelpRich->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     HelpRich->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QPalette colors = HelpRich->palette();
     colors.setColor(QPalette::Base, kRichBackground);
@@ -122,6 +131,17 @@ void THelpForm::LayOut(const QSize& screenSize) {
     if (!screenSize.isEmpty())
         scaled = scaled.boundedTo((QSizeF(screenSize) * 0.9 / ratio).toSize()).expandedTo(size());
     platform::ResizeClient(this, scaled);
+
+    // The text box takes what the window gives or takes; the title above it and the button
+    // below keep their room.
+    QFont body(kLabelFontFamily);
+    body.setPointSize(kBodyPointSize);
+    const QSize text = platform::TextBoxSize(HelpRich, body, kMinimumLines, kMinimumColumns);
+    const int aboveText = HelpRich->y();
+    const int belowText = height() - HelpRich->geometry().bottom() - 1;
+    setMinimumSize(std::max({HelpLabel->sizeHint().width(),
+                             StartButton->width() + 2 * kBottomMargin, text.width()}),
+                   aboveText + text.height() + belowText);
 }
 
 double THelpForm::ScaleFactor(const QSize& screenSize) {

@@ -2,6 +2,7 @@
 
 #include "SetupCtrls/TAccessibleFactory.h"
 #include "SetupCtrls/TRadioPanel.h"
+#include "platform/AccessibleAnnounce.h"
 #include "platform/ClassName.h"
 
 #include <QAccessible>
@@ -40,8 +41,9 @@ void TJumperBase::ShuntMoved() {
         QAccessibleStateChangeEvent stateEvent(this, changed);
         QAccessible::updateAccessibility(&stateEvent);
     }
-    QAccessibleEvent described(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&described);
+    // The three-pin drawing is a button: its new place reaches a screen reader only as its
+    // description.
+    platform::AnnounceDescription(this);
 }
 
 void TJumperBase::DrawingChanged() {

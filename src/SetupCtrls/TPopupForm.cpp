@@ -6,10 +6,14 @@
 #include "platform/FormSizing.h"
 #include "platform/OnScreen.h"
 #include "platform/PtInRect.h"
+#include "platform/SkipTaskbar.h"
 #include "platform/TextFit.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCursor>
+#include <QFocusFrame>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -44,6 +48,8 @@ const int TPopupForm::kBelowPanel = kPanelGap + kMargin + kButtonsFromBottom;
 
 TPopupForm::TPopupForm(QWidget* owner) : QWidget(owner, kPopupFlags) {
     TAccessibleFactory::Install();
+    // A helper of the main window, not a program of its own: no taskbar button, no pager.
+    platform::SkipTaskbar(this);
     FFrameWatch.setInterval(kFrameWatchMs);
     connect(&FFrameWatch, &QTimer::timeout, this, &TPopupForm::WatchFrame);
 }
@@ -118,6 +124,22 @@ void TPopupForm::FocusFirstControl() {
     }
     if (target != nullptr)
         target->setFocus(Qt::OtherFocusReason);
+}
+
+bool TPopupForm::CloseOwnPopup() {
+    QWidget* popup = QApplication::activePopupWidget();
+    // A drop-down or menu is a window of its own, opened by a control of this window.
+    QWidget* opener = popup != nullptr ? popup->parentWidget() : nullptr;
+    if (opener == nullptr || opener->window() != this)
+        return false;
+    for (QWidget* widget = opener; widget != this; widget = widget->parentWidget()) {
+        if (auto* list = qobject_cast<QComboBox*>(widget)) {
+            list->hidePopup();
+            return true;
+        }
+    }
+    popup->close();
+    return true;
 }
 
 void TPopupForm::CMMouseLeave() {
@@ -197,9 +219,12 @@ void TPopupForm::CreateControls(int memoHeight, const QStringList& lines) {
             [this, previous] { emit PreviousRequested(previous); });
     connect(next, &QPushButton::clicked, this, [this, next] { emit NextRequested(next); });
     connect(done, &QPushButton::clicked, this, [this, done] { emit DoneRequested(done); });
-    // Escape closes the window as Done does.
+    // Escape closes the window as Done does; with a list's drop-down open it closes only that.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, done, &QPushButton::click);
+    connect(escape, &QShortcut::activated, done, [this, done] {
+        if (!CloseOwnPopup())
+            done->click();
+    });
 
     auto* memo = new QPlainTextEdit(this);
     memo->setObjectName("StatusMemo");
@@ -211,10 +236,26 @@ void TPopupForm::CreateControls(int memoHeight, const QStringList& lines) {
     memo->setGeometry(kMargin, done->y() - kMargin - memoHeight, cw - 2 * kMargin, memoHeight);
     SetAnchors(memo, akLeft | akTop | akRight | akBottom);
     memo->setReadOnly(true);
+    // Read line by line with the arrow keys, as the help text is.
+    memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setPlainText(QString());
     if (!lines.isEmpty())
         memo->setPlainText(lines.join('\n'));
+    MarkFocusOf(memo);
+}
+
+void TPopupForm::MarkFocusOf(QWidget* control) {
+    // A read-only text shows no caret: a ring in the selection colour around it tells that it
+    // has the keyboard focus, as the style's ring does on an editable field.
+    auto* mark = new QFocusFrame(this);
+    mark->setObjectName(control->objectName() + "FocusMark");
+    QPalette colors = mark->palette();
+    colors.setColor(QPalette::WindowText, colors.color(QPalette::Highlight));
+    mark->setPalette(colors);
+    connect(qApp, &QApplication::focusChanged, mark, [mark, control](QWidget*, QWidget* now) {
+        mark->setWidget(now == control ? control : nullptr);
+    });
 }
 
 QPushButton* TPopupForm::AddButton(const char* name, const QString& caption) {

@@ -73,10 +73,14 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    // Closes a drop-down or menu that a control of this window has open; false when none is.
+    bool CloseOwnPopup();
     void WatchFrame();
     void Activate();
     void CheckFrame();
 
+    // Shows a focus ring around the control while it has the keyboard focus.
+    void MarkFocusOf(QWidget* control);
     // A button of the layout's size, placed once all three are measured.
     QPushButton* AddButton(const char* name, const QString& caption);
 

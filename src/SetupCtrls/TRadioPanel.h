@@ -60,6 +60,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FocusChanged(QWidget* old, QWidget* now);

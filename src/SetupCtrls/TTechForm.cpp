@@ -3,21 +3,31 @@
 #include "SetupCtrls/TAccessibleFactory.h"
 #include "platform/Anchors.h"
 #include "platform/FormSizing.h"
+#include "platform/SkipTaskbar.h"
 #include "platform/TextFit.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
+#include <algorithm>
+#include <utility>
 
 namespace {
 
 // A window created in code starts at this size before it fits itself to its controls.
 const QSize kNewFormSize(320, 240);
+// Shrunk by the user, the window keeps its Close button and this many lines of so many
+// characters of the text whole.
+constexpr int kMinimumLines = 3;
+constexpr int kMinimumColumns = 20;
+constexpr int kButtonMargin = 8;
 
 } // namespace
 
 TTechForm::TTechForm(QWidget* owner) : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint) {
     TAccessibleFactory::Install();
+    platform::SkipTaskbar(this); // a helper of the main window
     setObjectName("TechForm");
     setWindowTitle(tr("Technical Support"));
     resize(kNewFormSize);
@@ -31,6 +41,8 @@ TTechForm::TTechForm(QWidget* owner) : QWidget(owner, Qt::Window | Qt::WindowSta
             [this] { setAccessibleDescription(TechMemo->toPlainText()); });
     TechMemo->setGeometry(8, 8, 305, 89);
     TechMemo->setReadOnly(true);
+    // A caret that the arrow keys move, so that a screen reader reads the text line by line.
+    TechMemo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     TechMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     CloseButton = new QPushButton(tr("Close"), this);
@@ -48,4 +60,23 @@ TTechForm::TTechForm(QWidget* owner) : QWidget(owner, Qt::Window | Qt::WindowSta
     platform::SetAnchors(TechMemo, platform::akLeft | platform::akTop | platform::akRight |
                                        platform::akBottom);
     platform::SetAnchors(CloseButton, platform::akBottom);
+
+    const QSize text =
+        platform::TextBoxSize(TechMemo, TechMemo->font(), kMinimumLines, kMinimumColumns);
+    const int belowText = height() - TechMemo->geometry().bottom() - 1;
+    setMinimumSize(std::max(CloseButton->width() + 2 * kButtonMargin, text.width()),
+                   TechMemo->y() + text.height() + belowText);
+
+    // Ctrl+Home and Ctrl+End go to the ends of the text wherever the focus is in the window.
+    for (const auto& [key, end] :
+         {std::pair(Qt::Key_Home, QTextCursor::Start), std::pair(Qt::Key_End, QTextCursor::End)}) {
+        auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | key), this);
+        connect(shortcut, &QShortcut::activated, this, [this, end] { ShowTextEnd(end); });
+    }
+}
+
+void TTechForm::ShowTextEnd(QTextCursor::MoveOperation end) {
+    TechMemo->moveCursor(end);
+    QScrollBar* bar = TechMemo->verticalScrollBar();
+    bar->setValue(end == QTextCursor::Start ? bar->minimum() : bar->maximum());
 }

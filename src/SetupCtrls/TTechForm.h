@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTextCursor>
 #include <QWidget>
 
 class QPlainTextEdit;
@@ -14,4 +15,8 @@ public:
 
     QPlainTextEdit* TechMemo = nullptr;
     QPushButton* CloseButton = nullptr;
+
+private:
+    // Moves to the start or the end of the support text and scrolls it there.
+    void ShowTextEnd(QTextCursor::MoveOperation end);
 };

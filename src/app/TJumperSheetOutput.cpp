@@ -1,39 +1,66 @@
 #include "app/TJumperSheetOutput.h"
 
+#include "app/TSheetFileDialog.h"
 #include "platform/Application.h"
+#include "platform/SafeFileWriter.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QPdfWriter>
 #include <QPrintDialog>
+#include <QPrintEngine>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
-
-const QString kPdfSuffix = QStringLiteral(".pdf");
 
 QString Tr(const char* text) {
     return QCoreApplication::translate("TJumperSheetOutput", text);
 }
 
-QString SaveCaption() {
-    return Tr(QT_TRANSLATE_NOOP("TJumperSheetOutput", "Save Jumper Sheet as PDF"));
-}
+const char* const kSaveCaption =
+    QT_TRANSLATE_NOOP("TJumperSheetOutput", "Save Jumper Sheet as PDF");
+const char* const kPrintCaption = QT_TRANSLATE_NOOP("TJumperSheetOutput", "Print Jumper Sheet");
+const char* const kSuggestedName = QT_TRANSLATE_NOOP("TJumperSheetOutput", "Jumper Sheet.pdf");
 
-QString PrintCaption() {
-    return Tr(QT_TRANSLATE_NOOP("TJumperSheetOutput", "Print Jumper Sheet"));
-}
+// Message boxes.
+const char* const kNotSaved =
+    QT_TRANSLATE_NOOP("TJumperSheetOutput", "The jumper sheet could not be saved as \"%1\".\n\n%2");
+const char* const kNotPrintedToFile = QT_TRANSLATE_NOOP(
+    "TJumperSheetOutput", "The jumper sheet could not be printed to the file \"%1\".\n\n%2");
+const char* const kRefused = QT_TRANSLATE_NOOP(
+    "TJumperSheetOutput",
+    "The jumper sheet could not be printed on \"%1\".\n\nThe print service answered: %2");
+const char* const kUnreachable =
+    QT_TRANSLATE_NOOP("TJumperSheetOutput", "The jumper sheet could not be printed on \"%1\": the "
+                                            "print service could not be reached.\n\n%2");
+const char* const kPaused = QT_TRANSLATE_NOOP(
+    "TJumperSheetOutput", "The printer \"%1\" is paused. The jumper sheet waits in "
+                          "its queue and prints once the printer is resumed.");
+const char* const kNoPrinter =
+    QT_TRANSLATE_NOOP("TJumperSheetOutput", "The jumper sheet could not be printed: no printer "
+                                            "was chosen.");
+const char* const kNotDrawn =
+    QT_TRANSLATE_NOOP("TJumperSheetOutput", "The page could not be drawn.");
+
+// The status line.
+const char* const kSavedAs =
+    QT_TRANSLATE_NOOP("TJumperSheetOutput", "Jumper sheet saved as \"%1\".");
+const char* const kSaveFailed =
+    QT_TRANSLATE_NOOP("TJumperSheetOutput", "The jumper sheet was not saved.");
+const char* const kPrintedToFile =
+    QT_TRANSLATE_NOOP("TJumperSheetOutput", "Jumper sheet printed to the file \"%1\".");
+const char* const kSentToPrinter =
+    QT_TRANSLATE_NOOP("TJumperSheetOutput", "Jumper sheet sent to the printer \"%1\".");
+const char* const kWaiting =
+    QT_TRANSLATE_NOOP("TJumperSheetOutput", "Jumper sheet waiting: the printer \"%1\" is paused.");
+const char* const kPrintFailed =
+    QT_TRANSLATE_NOOP("TJumperSheetOutput", "The jumper sheet was not printed.");
 
 QString ChooseFileInDialog(QWidget* parent, const QString& suggestion) {
-    QFileDialog dialog(parent, SaveCaption());
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(Tr(QT_TRANSLATE_NOOP("TJumperSheetOutput", "PDF documents (*.pdf)")));
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    TSheetFileDialog dialog(parent, Tr(kSaveCaption));
     dialog.selectFile(suggestion);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
@@ -42,15 +69,12 @@ QString ChooseFileInDialog(QWidget* parent, const QString& suggestion) {
 
 bool ChoosePrinterInDialog(QWidget* parent, QPrinter& printer) {
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(PrintCaption());
+    dialog.setWindowTitle(Tr(kPrintCaption));
     return dialog.exec() == QDialog::Accepted;
 }
 
-// A file whose write permissions are all off was marked read-only by its owner; the save
-// refuses it even where the user could replace it (as the system's administrator can).
-bool ReadOnly(const QFileInfo& file) {
-    const QFile::Permissions write = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
-    return !(file.permissions() & write) || !file.isWritable();
+QString Native(const QString& fileName) {
+    return QDir::toNativeSeparators(fileName);
 }
 
 } // namespace
@@ -68,42 +92,7 @@ QPageLayout TJumperSheetOutput::PageLayout() {
                        QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm), QPageLayout::Millimeter);
 }
 
-QString TJumperSheetOutput::WithPdfSuffix(const QString& fileName) {
-    return fileName.endsWith(kPdfSuffix, Qt::CaseInsensitive) ? fileName : fileName + kPdfSuffix;
-}
-
-bool TJumperSheetOutput::SaveAsPdf() {
-    const QString chosen =
-        FChooseFile(FWindow, QDir(FFolder).filePath(tr("Jumper Sheet") + kPdfSuffix));
-    if (chosen.isEmpty())
-        return false;
-    return SaveAsPdf(chosen);
-}
-
-bool TJumperSheetOutput::SaveAsPdf(const QString& fileName) {
-    const QString target = WithPdfSuffix(fileName);
-    QString error;
-    if (!Write(target, error)) {
-        Report(SaveCaption(), tr("The jumper sheet could not be saved as \"%1\".\n\n%2")
-                                  .arg(QDir::toNativeSeparators(target), error));
-        return false;
-    }
-    FFolder = QFileInfo(target).absolutePath();
-    return true;
-}
-
-bool TJumperSheetOutput::Write(const QString& fileName, QString& error) const {
-    const QFileInfo existing(fileName);
-    if (existing.exists() && !existing.isFile()) {
-        error = tr("That name belongs to a folder or a device, not to a file.");
-        return false;
-    }
-    if (existing.exists() && ReadOnly(existing)) {
-        error = tr("The file is read-only; it has been left as it was.");
-        return false;
-    }
-    // The whole document is made first; it is a page and fits in memory.
-    const TJumperSheet sheet = FSource();
+QByteArray TJumperSheetOutput::Document(const TJumperSheet& sheet, const QPageLayout& page) {
     QByteArray document;
     bool painted = false;
     {
@@ -111,35 +100,35 @@ bool TJumperSheetOutput::Write(const QString& fileName, QString& error) const {
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
         writer.setResolution(PdfResolution);
-        writer.setPageLayout(PageLayout());
+        writer.setPageLayout(page);
         writer.setTitle(sheet.Title);
         writer.setCreator(QStringLiteral("Settings"));
         painted = sheet.Paint(writer);
     }
-    if (!painted) {
-        error = tr("The page could not be drawn.");
+    return painted ? document : QByteArray();
+}
+
+bool TJumperSheetOutput::SaveAsPdf() {
+    const QString chosen = FChooseFile(FWindow, QDir(FFolder).filePath(Tr(kSuggestedName)));
+    if (chosen.isEmpty())
+        return false;
+    return SaveAsPdf(chosen);
+}
+
+bool TJumperSheetOutput::SaveAsPdf(const QString& fileName) {
+    const QByteArray document = Document(FSource(), PageLayout());
+    const platform::SafeFileWriter::Result written =
+        document.isEmpty()
+            ? platform::SafeFileWriter::Result{platform::SafeFileWriter::Outcome::Failed,
+                                               Tr(kNotDrawn)}
+            : platform::SafeFileWriter::Write(fileName, document);
+    if (!written) {
+        Report(Tr(kSaveCaption), Tr(kNotSaved).arg(Native(fileName), written.reason));
+        emit Finished(Tr(kSaveFailed), false);
         return false;
     }
-    // It goes to a temporary file beside the target, which replaces the target only once the
-    // whole document is on disk. A short write or a failed flush (a full disk) is caught here:
-    // commit() does not see a failure of the last buffered bytes.
-    QSaveFile file(fileName);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString();
-        return false;
-    }
-    if (file.write(document) != document.size() || !file.flush()) {
-        error = file.error() != QFileDevice::NoError
-                    ? file.errorString()
-                    : tr("Not all of the document could be written; the disk may be full.");
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        error = file.errorString();
-        return false;
-    }
+    FFolder = QFileInfo(fileName).absolutePath();
+    emit Finished(Tr(kSavedAs).arg(Native(fileName)), true);
     return true;
 }
 
@@ -150,19 +139,106 @@ bool TJumperSheetOutput::Print() {
     printer.setDocName(sheet.Title);
     if (!FChoosePrinter(FWindow, printer))
         return false;
-    if (!sheet.Paint(printer)) {
-        Report(PrintCaption(), tr("The jumper sheet could not be printed on \"%1\".")
-                                   .arg(printer.printerName().isEmpty() ? printer.outputFileName()
-                                                                        : printer.printerName()));
+    // Any output file chosen in the dialog is written like a saved document, never by the
+    // printer's own engine, which would write straight into the file.
+    if (!printer.outputFileName().isEmpty())
+        return PrintToFile(sheet, printer);
+    return PrintOnQueue(sheet, printer);
+}
+
+bool TJumperSheetOutput::PrintToFile(const TJumperSheet& sheet, const QPrinter& printer) {
+    const QString fileName = printer.outputFileName();
+    const QByteArray document = Document(sheet, printer.pageLayout());
+    const platform::SafeFileWriter::Result written =
+        document.isEmpty()
+            ? platform::SafeFileWriter::Result{platform::SafeFileWriter::Outcome::Failed,
+                                               Tr(kNotDrawn)}
+            : platform::SafeFileWriter::Write(fileName, document);
+    if (!written) {
+        Report(Tr(kPrintCaption), Tr(kNotPrintedToFile).arg(Native(fileName), written.reason));
+        emit Finished(Tr(kPrintFailed), false);
         return false;
     }
+    emit Finished(Tr(kPrintedToFile).arg(Native(fileName)), true);
     return true;
 }
 
-void TJumperSheetOutput::Report(const QString& caption, const QString& text) const {
+bool TJumperSheetOutput::PrintOnQueue(const TJumperSheet& sheet, QPrinter& printer) {
+    const QString queue = printer.printerName();
+    if (queue.isEmpty()) {
+        Report(Tr(kPrintCaption), Tr(kNoPrinter));
+        emit Finished(Tr(kPrintFailed), false);
+        return false;
+    }
+    const QByteArray document = Document(sheet, printer.pageLayout());
+    if (document.isEmpty()) {
+        Report(Tr(kPrintCaption), Tr(kRefused).arg(queue, Tr(kNotDrawn)));
+        emit Finished(Tr(kPrintFailed), false);
+        return false;
+    }
+    using platform::PrintService;
+    const PrintService::Result job =
+        PrintService::Submit(queue, printer.docName(), document, JobOptions(printer));
+    switch (job.outcome) {
+    case PrintService::Outcome::Queued:
+        emit Finished(Tr(kSentToPrinter).arg(queue), true);
+        return true;
+    case PrintService::Outcome::Waiting:
+        Report(Tr(kPrintCaption),
+               job.reason.isEmpty() ? Tr(kPaused).arg(queue)
+                                    : Tr(kPaused).arg(queue) + QStringLiteral("\n\n") + job.reason,
+               false);
+        emit Finished(Tr(kWaiting).arg(queue), true);
+        return true;
+    case PrintService::Outcome::Refused:
+        Report(Tr(kPrintCaption), Tr(kRefused).arg(queue, job.reason));
+        emit Finished(Tr(kPrintFailed), false);
+        return false;
+    case PrintService::Outcome::Unreachable:
+        Report(Tr(kPrintCaption), Tr(kUnreachable).arg(queue, job.reason));
+        emit Finished(Tr(kPrintFailed), false);
+        return false;
+    }
+    return false;
+}
+
+platform::PrintService::TOptions TJumperSheetOutput::JobOptions(QPrinter& printer) {
+    platform::PrintService::TOptions options;
+    const auto add = [&options](const QByteArray& name, const QByteArray& value) {
+        options.append(qMakePair(name, value));
+    };
+    // The print dialog keeps what its job page sets (pages per sheet, banners, hold, priority,
+    // ...) on the printer's engine under this key, as pairs of option name and value.
+    constexpr auto kCupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+    const QStringList pairs = printer.printEngine()->property(kCupsOptions).toStringList();
+    for (qsizetype i = 0; i + 1 < pairs.size(); i += 2)
+        add(pairs[i].toUtf8(), pairs[i + 1].toUtf8());
+    // The document's page is the paper's; the service picks the same paper by its name.
+    add("media", printer.pageLayout().pageSize().key().toUtf8());
+    if (printer.copyCount() > 1)
+        add("copies", QByteArray::number(printer.copyCount()));
+    switch (printer.duplex()) {
+    case QPrinter::DuplexNone:
+        add("sides", "one-sided");
+        break;
+    case QPrinter::DuplexLongSide:
+    case QPrinter::DuplexAuto:
+        add("sides", "two-sided-long-edge");
+        break;
+    case QPrinter::DuplexShortSide:
+        add("sides", "two-sided-short-edge");
+        break;
+    }
+    if (printer.colorMode() == QPrinter::GrayScale)
+        add("print-color-mode", "monochrome");
+    return options;
+}
+
+void TJumperSheetOutput::Report(const QString& caption, const QString& text, bool warning) const {
     platform::MessageBoxRequest request;
     request.caption = caption;
     request.text = text;
+    request.warningIcon = warning;
     request.topmost = false;
     platform::Application::Instance().MessageBox(request);
 }

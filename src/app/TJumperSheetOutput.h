@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SetupCtrls/TJumperSheet.h"
+#include "platform/PrintService.h"
 
 #include <QObject>
 #include <QPageLayout>
@@ -12,8 +13,9 @@ class QPrinter;
 class QWidget;
 
 // Prints the jumper sheet or saves it as a PDF document: asks through the platform's dialogs,
-// writes a document only as a whole and reports a failure in a message box, leaving any file
-// the user had as it was.
+// makes the whole document in memory, writes a file only as a whole, submits a print job so
+// that the print service's answer is known, and tells the outcome: a failure in a message box,
+// every outcome through Finished.
 class TJumperSheetOutput : public QObject {
     Q_OBJECT
 public:
@@ -35,20 +37,29 @@ public:
 
     // Asks for a file name and saves there; false when cancelled or failed.
     bool SaveAsPdf();
-    // Saves under the name, ".pdf" added when it lacks it; a failure is reported.
+    // Saves under exactly that name; a failure is reported.
     bool SaveAsPdf(const QString& fileName);
-    // Asks for a printer and prints on it; false when cancelled or failed.
+    // Asks for a printer and prints on it, or into the file chosen in the dialog; false when
+    // cancelled or failed. A job waiting in a paused queue counts as printed.
     bool Print();
 
-    static QString WithPdfSuffix(const QString& fileName);
     // The page the sheet is set up on: the locale's paper, upright, with even margins.
     static QPageLayout PageLayout();
+    // The sheet as a PDF document on the page; empty when it could not be drawn.
+    static QByteArray Document(const TJumperSheet& sheet, const QPageLayout& page);
     // The folder the next save dialog opens in: the last one saved to.
     const QString& Folder() const { return FFolder; }
 
+signals:
+    // After every save or print that was not cancelled, once its message box (if any) is
+    // closed: what became of it, in a sentence.
+    void Finished(const QString& outcome, bool succeeded);
+
 private:
-    bool Write(const QString& fileName, QString& error) const;
-    void Report(const QString& caption, const QString& text) const;
+    bool PrintToFile(const TJumperSheet& sheet, const QPrinter& printer);
+    bool PrintOnQueue(const TJumperSheet& sheet, QPrinter& printer);
+    static platform::PrintService::TOptions JobOptions(QPrinter& printer);
+    void Report(const QString& caption, const QString& text, bool warning = true) const;
 
     QPointer<QWidget> FWindow;
     TSheetSource FSource;

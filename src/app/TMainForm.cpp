@@ -1,6 +1,7 @@
 #include "app/TMainForm.h"
 
 #include "app/TJumperSheetOutput.h"
+#include "app/TStatusLine.h"
 
 #include "SetupCtrls/TBoardHighlight.h"
 #include "SetupCtrls/TBoardImage.h"
@@ -17,6 +18,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
@@ -25,6 +27,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QStatusBar>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -45,7 +48,7 @@ constexpr int kDesignFontPixels = 11; // "MS Sans Serif" at 8 points
 
 TMainForm::TMainForm(QWidget* parent) : TMainForm(StartCardPhotoDecode(), parent) {}
 
-TMainForm::TMainForm(platform::PendingJpeg cardPhoto, QWidget* parent) : QMainWindow(parent) {
+TMainForm::TMainForm(TCardPhotoDecode cardPhoto, QWidget* parent) : QMainWindow(parent) {
     setObjectName("MainForm");
     setWindowTitle(tr("Setup"));
     setWindowIcon(QIcon(kIconResource));
@@ -80,11 +83,20 @@ QRect TMainForm::S(QRect designBounds) const {
             S(designBounds.height())};
 }
 
-platform::PendingJpeg TMainForm::StartCardPhotoDecode() {
-    return platform::PendingJpeg(platform::ResourceBytes(kCardPhotoResource));
+TMainForm::TCardPhotoDecode TMainForm::StartCardPhotoDecode() {
+    using platform::PendingJpeg;
+    // A screen of more than one device pixel per pixel shows the finer rendering (the board
+    // takes it wherever the screen holds more pixels than the photograph).
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const bool dense = screen != nullptr && screen->devicePixelRatio() > 1.0;
+    const auto start = [](bool now) {
+        return now ? PendingJpeg::Start::Now : PendingJpeg::Start::OnTake;
+    };
+    return {PendingJpeg(platform::ResourceBytes(kCardPhotoResource), start(!dense)),
+            PendingJpeg(platform::ResourceBytes(kCardPhotoDetailResource), start(dense))};
 }
 
-void TMainForm::CreateLayout(platform::PendingJpeg& cardPhoto) {
+void TMainForm::CreateLayout(TCardPhotoDecode& cardPhoto) {
     auto* client = new QWidget(this);
     client->setObjectName("MainFormClient");
     client->setAutoFillBackground(true);
@@ -108,16 +120,16 @@ void TMainForm::CreateLayout(platform::PendingJpeg& cardPhoto) {
     ResolveReferences();
 }
 
-void TMainForm::CreateBoardImage(QWidget* client, platform::PendingJpeg& cardPhoto) {
+void TMainForm::CreateBoardImage(QWidget* client, TCardPhotoDecode& cardPhoto) {
     BoardImage1 = new TBoardImage(client);
     BoardImage1->setObjectName("BoardImage1");
     BoardImage1->setGeometry(S(QRect(166, 66, 600, 542)));
     BoardImage1->setAccessibleName(tr("Photograph of the NX-SER-1 card"));
     BoardImage1->SetAutoSize(false);
     BoardImage1->SetStretch(true);
-    BoardImage1->Picture()->SetImage(cardPhoto.Take());
-    // The finer photograph stays in the program's image until a screen asks for it.
-    BoardImage1->Picture()->SetDetailJpeg(platform::ResourceBytes(kCardPhotoDetailResource));
+    // Each photograph's bytes stay in the program's image until the screen asks for its pixels.
+    BoardImage1->Picture()->SetJpeg(std::move(cardPhoto.Photo));
+    BoardImage1->Picture()->SetDetailJpeg(std::move(cardPhoto.Detail));
     TermOutHighlight =
         AddHighlight("TermOutHighlight", {125, 224, 32, 20}, tr("&Output Termination"));
     ComHighlight = AddHighlight("ComHighlight", {159, 224, 42, 20}, tr("Communication &Protocol"));
@@ -135,32 +147,52 @@ TBoardHighlight* TMainForm::AddHighlight(const char* name, QRect bounds, const Q
 
 namespace {
 
-// Selects an item from code, which fires no change event.
+// Writes the list from code: the index, and with it the field's text. The list's signals stay
+// blocked meanwhile, which tells the bindings that no user changed it.
 void SetItemIndex(QComboBox* box, int index) {
     const QSignalBlocker blocker(box);
     box->setCurrentIndex(index);
 }
 
-// After typing, the selected item is the one whose text matches, or none.
-void SelectTypedItem(QComboBox* box, const QString& text) {
-    const int index = box->findText(text, Qt::MatchFixedString);
+// Shows a choice in the list, its text included, from code.
+void ShowChoice(QComboBox* box, int index) {
+    const QSignalBlocker blocker(box);
+    box->setCurrentIndex(index);
+    if (box->lineEdit()->text() != box->itemText(index))
+        box->lineEdit()->setText(box->itemText(index));
+}
+
+// The item that the whole text names, as the list itself matches text to its items (letter
+// case aside, unless its completion heeds it); -1 for none.
+int NamedItem(const QComboBox* box, const QString& text) {
+    Qt::MatchFlags flags = Qt::MatchFixedString;
+    if (box->completer() != nullptr && box->completer()->caseSensitivity() == Qt::CaseSensitive)
+        flags |= Qt::MatchCaseSensitive;
+    return box->findText(text, flags);
+}
+
+// Selects the item that the field's text names, or none, and leaves the text, the cursor and
+// the selected part (an inline completion's tail) as the user has them.
+void SelectNamedItem(QComboBox* box) {
+    QLineEdit* field = box->lineEdit();
+    const QString text = field->text();
+    const int index = NamedItem(box, text);
     if (index == box->currentIndex())
         return;
-    QLineEdit* field = box->lineEdit();
     const int cursor = field->cursorPosition();
-    SetItemIndex(box, index);
+    const int anchor = !field->hasSelectedText()           ? cursor
+                       : field->selectionStart() == cursor ? field->selectionEnd()
+                                                           : field->selectionStart();
+    const QSignalBlocker blocker(box);
+    box->setCurrentIndex(index);
     // Moving the index rewrites the text field; the user's own text stays.
     if (field->text() != text) {
         field->setText(text);
-        field->setCursorPosition(cursor);
+        if (anchor != cursor)
+            field->setSelection(anchor, cursor - anchor);
+        else
+            field->setCursorPosition(cursor);
     }
-}
-
-// Shows a choice in the list, its text included, from code.
-void ShowChoice(QComboBox* box, int index) {
-    SetItemIndex(box, index);
-    if (box->lineEdit()->text() != box->itemText(index))
-        box->lineEdit()->setText(box->itemText(index));
 }
 
 } // namespace
@@ -175,11 +207,16 @@ TNotifyEvent TMainForm::Bound(THandler handler) {
 void TMainForm::BindOnChange(QComboBox* box, THandler handler, const TOptionLayout& option) {
     connect(box, &QComboBox::activated, &FBindingContext,
             [this, box, handler](int) { (this->*handler)(box); });
-    connect(box->lineEdit(), &QLineEdit::textEdited, &FBindingContext,
-            [this, box, handler](const QString& text) {
-                SelectTypedItem(box, text);
-                (this->*handler)(box);
-            });
+    // Whatever puts the text there (typing, the list's inline completion of it, a screen
+    // reader), the list selects the item it names, or none; only a named item moves the
+    // drawing. So a completed choice and the drawing never disagree, and the drawing shows
+    // what Enter or Tab would keep.
+    connect(box->lineEdit(), &QLineEdit::textChanged, &FBindingContext, [this, box, handler] {
+        if (box->signalsBlocked())
+            return; // the form itself is writing the list
+        SelectNamedItem(box);
+        (this->*handler)(box);
+    });
     // Text that names no choice would leave the list saying something the drawing does not.
     connect(box->lineEdit(), &QLineEdit::editingFinished, &FBindingContext,
             [this, box, &option] { ShowChoice(box, DrawnChoice(option)); });
@@ -250,6 +287,17 @@ void TMainForm::CreateSheetEntries() {
     SaveSheet1->setObjectName("SaveSheet1");
     SaveSheet1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     connect(SaveSheet1, &QAction::triggered, SheetOutput, [this] { SheetOutput->SaveAsPdf(); });
+    connect(SheetOutput, &TJumperSheetOutput::Finished, this,
+            [this](const QString& outcome) { ShowOutcome(outcome); });
+}
+
+void TMainForm::ShowOutcome(const QString& outcome) {
+    // The layout has no status bar; it comes with the first outcome and stays.
+    if (StatusLine == nullptr) {
+        StatusLine = new TStatusLine;
+        statusBar()->addWidget(StatusLine, 1);
+    }
+    StatusLine->Announce(outcome);
 }
 
 void TMainForm::CreateSetupSupporter() {
@@ -425,8 +473,11 @@ int TMainForm::DrawnChoice(const TOptionLayout& option) const {
     return std::max(option.ChoiceAt(*option.Jumper(*this)), 0);
 }
 
+// Text that names no choice (no item selected) moves nothing.
 void TMainForm::ChoiceToDrawing(const TOptionLayout& option) {
-    option.Draw(*option.Jumper(*this), (this->*option.box.member)->currentIndex());
+    const int index = (this->*option.box.member)->currentIndex();
+    if (index >= 0)
+        option.Draw(*option.Jumper(*this), index);
 }
 
 // The open state belongs to no choice: the click that reaches it goes on to the left pair.

@@ -19,15 +19,22 @@ class TThreeJumper;
 class TTwoJumper;
 class TSetupSupporter;
 class TJumperSheetOutput;
+class TStatusLine;
 
 // The main window "Setup": the card photograph with its circles, the four option panels that
 // the circles' popups host, the main menu and the setup supporter.
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
+    // The card photograph's two renderings, normal and double density, as decodes.
+    struct TCardPhotoDecode {
+        platform::PendingJpeg Photo;
+        platform::PendingJpeg Detail;
+    };
+
     explicit TMainForm(QWidget* parent = nullptr);
     // With the card photograph's decode already under way (see StartCardPhotoDecode).
-    explicit TMainForm(platform::PendingJpeg cardPhoto, QWidget* parent = nullptr);
+    explicit TMainForm(TCardPhotoDecode cardPhoto, QWidget* parent = nullptr);
     ~TMainForm() override;
 
     // The layout's objects, in layout order of their declaration.
@@ -66,10 +73,13 @@ public:
     QAction* PrintSheet1 = nullptr;
     QAction* SaveSheet1 = nullptr;
     TJumperSheetOutput* SheetOutput = nullptr;
+    // The outcome of the last save or print, in a status bar that appears with the first one.
+    TStatusLine* StatusLine = nullptr;
 
-    // Starts decoding the card photograph on a thread of its own; main() calls it first, so
-    // that the decode overlaps the toolkit's start.
-    static platform::PendingJpeg StartCardPhotoDecode();
+    // Starts decoding the rendering of the card photograph that the primary screen shows on a
+    // thread of its own; the other is decoded only if it is ever asked for. main() calls it
+    // once the toolkit has connected, so that the decode overlaps the window's construction.
+    static TCardPhotoDecode StartCardPhotoDecode();
 
     // The layout's coordinates are for a 13-pixel text height; this is the factor applied.
     double LayoutScale() const { return FLayoutScale; }
@@ -98,19 +108,21 @@ private:
     using THandler = void (TMainForm::*)(QObject* Sender);
 
     // What each option's handlers do, given the option's row of the layout: a choice in the list
-    // moves the drawing; a click on the drawing, or entering the panel, selects the drawing's
-    // choice in the list. A drawing whose shunt is off shows the first choice.
+    // moves the drawing, and text that names no choice moves nothing; a click on the drawing, or
+    // entering the panel, selects the drawing's choice in the list. A drawing whose shunt is off
+    // shows the first choice.
     int DrawnChoice(const TOptionLayout& option) const;
     void ChoiceToDrawing(const TOptionLayout& option);
     void DrawingToChoice(const TOptionLayout& option);
     void SelectDrawnChoice(const TOptionLayout& option);
 
-    void CreateLayout(platform::PendingJpeg& cardPhoto);
-    void CreateBoardImage(QWidget* client, platform::PendingJpeg& cardPhoto);
+    void CreateLayout(TCardPhotoDecode& cardPhoto);
+    void CreateBoardImage(QWidget* client, TCardPhotoDecode& cardPhoto);
     // One option panel with its drawing, labels and list, from its row of the layout.
     void CreateOptionPanel(QWidget* client, const TOptionLayout& option);
     void CreateMainMenu();
     void CreateSheetEntries();
+    void ShowOutcome(const QString& outcome);
     void CreateSetupSupporter();
     void ResolveReferences();
     TBoardHighlight* AddHighlight(const char* name, QRect bounds, const QString& title);
@@ -130,8 +142,9 @@ private:
 
     // A control's event bound to one of the handlers; it runs only while the form is whole.
     TNotifyEvent Bound(THandler handler);
-    // OnChange of a list: the user's choice of an item, or typing in its text field. When the
-    // typing is done (Enter, or the focus leaves), the text shows the drawing's choice.
+    // OnChange of a list: the user's choice of an item, or any change of its text field's text
+    // that the form did not make. When the typing is done (Enter, or the focus leaves), the
+    // text shows the drawing's choice.
     void BindOnChange(QComboBox* box, THandler handler, const TOptionLayout& option);
     // The option's name for a screen reader, on the list and on its parts.
     static void NameList(QComboBox* box, const QString& option);

@@ -72,7 +72,7 @@ struct TOptionLayout {
     // The choice whose place the drawing's shunt is on; -1 where that is no choice's place (a
     // three-pin drawing with its shunt off).
     int ChoiceAt(const TJumperBase& drawing) const;
-    // Puts the drawing's shunt on the choice's place; any index but 0 is the second choice.
+    // Puts the drawing's shunt on the place of choice 0 or 1.
     void Draw(TJumperBase& drawing, int choice) const;
     // The option's name, description and choices in the application's language; the
     // layout's texts above are the English sources.

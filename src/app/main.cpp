@@ -14,10 +14,11 @@ int main(int argc, char** argv) {
     // that neither takes a core from the other's companion.
     platform::FontConfigPreload fontConfig;
     QApplication application(argc, argv);
+    QGuiApplication::setDesktopFileName("com.kirvo.settings"); // ties windows to the launcher
     // The language the environment asks for; English, the source, loads nothing.
     platform::Translations translations(QStringLiteral("settings"));
     translations.InstallFromEnvironment();
-    platform::PendingJpeg cardPhoto = TMainForm::StartCardPhotoDecode();
+    TMainForm::TCardPhotoDecode cardPhoto = TMainForm::StartCardPhotoDecode();
     fontConfig.Wait(); // the window measures its text first thing
     TMainForm mainForm(std::move(cardPhoto));
     mainForm.showMaximized();

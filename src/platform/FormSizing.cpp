@@ -1,8 +1,12 @@
 #include "platform/FormSizing.h"
 
 #include <QCoreApplication>
+#include <QPlainTextEdit>
 #include <QResizeEvent>
+#include <QScrollBar>
+#include <QTextEdit>
 #include <QWidget>
+#include <cmath>
 
 namespace platform {
 
@@ -34,6 +38,23 @@ void ResizeClient(QWidget* window, const QSize& size) {
         return;
     QResizeEvent resized(window->size(), old);
     QCoreApplication::sendEvent(window, &resized);
+}
+
+QSize TextBoxSize(const QAbstractScrollArea* box, const QFont& font, int lines, int columns) {
+    // The document keeps a margin around its text inside the box's frame.
+    qreal documentMargin = 0;
+    if (const auto* rich = qobject_cast<const QTextEdit*>(box))
+        documentMargin = rich->document()->documentMargin();
+    else if (const auto* plain = qobject_cast<const QPlainTextEdit*>(box))
+        documentMargin = plain->document()->documentMargin();
+    const int margins = 2 * static_cast<int>(std::ceil(documentMargin));
+    const QFontMetrics metrics(font);
+    const int frames = 2 * box->frameWidth();
+    const int bar = box->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
+                        ? 0
+                        : box->verticalScrollBar()->sizeHint().width();
+    return QSize(columns * metrics.averageCharWidth() + margins + frames + bar,
+                 lines * metrics.lineSpacing() + margins + frames);
 }
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+class QAbstractScrollArea;
+class QFont;
 class QSize;
 class QWidget;
 
@@ -12,5 +14,10 @@ void FitClientToChildren(QWidget* window);
 // Gives a window a new client size. Anchored children follow at once, also while the window is
 // still hidden (Qt would otherwise hold the resize back until the window is first shown).
 void ResizeClient(QWidget* window, const QSize& size);
+
+// The outer size of a scrolling text box (a plain or rich text edit) that shows the given number
+// of whole lines of text in the font, each as wide as that many average characters, beside its
+// vertical scroll bar.
+QSize TextBoxSize(const QAbstractScrollArea* box, const QFont& font, int lines, int columns);
 
 } // namespace platform

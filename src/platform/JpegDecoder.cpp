@@ -220,4 +220,11 @@ QImage DecodeJpeg(const QByteArray& data, const JpegLimits& limits) {
     return image;
 }
 
+QSize JpegSize(const QByteArray& data, const JpegLimits& limits) {
+    Plan plan;
+    if (data.isEmpty() || !ReadPlan(data, limits, &plan))
+        return {};
+    return {plan.width, plan.height};
+}
+
 } // namespace platform

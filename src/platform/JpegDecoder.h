@@ -28,4 +28,8 @@ struct JpegLimits {
 // half-decoded one; the decoder never exits the process and never reads past the data.
 QImage DecodeJpeg(const QByteArray& data, const JpegLimits& limits = JpegLimits());
 
+// The size DecodeJpeg gives these bytes, read from the header alone (nothing is decoded); an
+// empty size when the header cannot be read or the picture is over the limits.
+QSize JpegSize(const QByteArray& data, const JpegLimits& limits = JpegLimits());
+
 } // namespace platform

@@ -6,14 +6,18 @@
 
 namespace platform {
 
-PendingJpeg::PendingJpeg(QByteArray data) {
-    auto decode = [data = std::move(data)] { return DecodeJpeg(data); };
-    try {
-        FImage = std::async(std::launch::async, decode);
-    } catch (const std::system_error&) {
-        // No thread to be had: the decode runs when the image is taken.
-        FImage = std::async(std::launch::deferred, decode);
+PendingJpeg::PendingJpeg(QByteArray data, Start start) : FData(std::move(data)) {
+    // The bytes are shared with the decode, not copied.
+    auto decode = [data = FData] { return DecodeJpeg(data); };
+    if (start == Start::Now) {
+        try {
+            FImage = std::async(std::launch::async, decode);
+            return;
+        } catch (const std::system_error&) {
+            // No thread to be had: the decode runs when the image is taken.
+        }
     }
+    FImage = std::async(std::launch::deferred, decode);
 }
 
 QImage PendingJpeg::Take() {

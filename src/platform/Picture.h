@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PendingJpeg.h"
+
 #include <QImage>
 #include <QObject>
 #include <optional>
@@ -14,21 +16,33 @@ public:
 
     // Decodes JPEG bytes; data that cannot be decoded leaves the picture empty.
     bool LoadFromJpeg(const QByteArray& data);
+    // Takes JPEG bytes whose pixels are decoded only when first asked for (Image()), by the
+    // decode given when that is already under way. The size is read from the header at once;
+    // a header that cannot be read leaves the picture empty. Bytes that fail to decode past a
+    // good header give a null Image() while the picture keeps the header's size.
+    bool SetJpeg(PendingJpeg jpeg);
     void SetImage(const QImage& image);
     void Assign(const Picture& other);
     void Clear();
 
-    bool HasGraphic() const { return !FImage.isNull(); }
-    int Width() const { return FImage.width(); }
-    int Height() const { return FImage.height(); }
-    const QImage& Image() const { return FImage; }
+    bool HasGraphic() const { return !FSize.isEmpty(); }
+    int Width() const { return FSize.width(); }
+    int Height() const { return FSize.height(); }
+    // The pixels, decoded on first use when the picture was given as JPEG bytes.
+    const QImage& Image() const;
 
     // A finer rendering of the same picture for screens of higher density, given as JPEG bytes
-    // and decoded only when first asked for. Width and Height stay those of the main image;
-    // loading or setting a new main image drops the detail.
+    // (or as a decode already under way) and decoded only when first asked for. Width and
+    // Height stay those of the main image; loading or setting a new main image drops the detail.
     void SetDetailJpeg(const QByteArray& data);
+    void SetDetailJpeg(PendingJpeg jpeg);
     // The finer image, or a null image when there is none or its bytes cannot be decoded.
     const QImage& DetailImage() const;
+
+    // Whether the main image's and the finer image's pixels are held. A screen shows one of
+    // them, and only that one is decoded.
+    bool ImageDecoded() const { return FImage.Decoded(); }
+    bool DetailDecoded() const { return FDetail.Decoded(); }
 
     // The graphic's own transparency flag; a photograph never has transparent pixels.
     bool Transparent() const { return FTransparent; }
@@ -38,13 +52,27 @@ signals:
     void Changed();
 
 private:
+    // One rendering: decoded pixels, or the JPEG bytes (and their decode) they come from.
+    class Rendering {
+    public:
+        void Set(const QImage& image);
+        void Set(PendingJpeg jpeg);
+        void Reset();
+        void Assign(const Rendering& other);
+        const QImage& Get() const;
+        bool Decoded() const { return FPixels.has_value() && !FPixels->isNull(); }
+
+    private:
+        mutable std::optional<PendingJpeg> FJpeg;
+        mutable std::optional<QImage> FPixels;
+    };
+
     void SetMainImage(const QImage& image);
 
-    QImage FImage;
+    QSize FSize;
+    Rendering FImage;
     bool FTransparent = false;
-    QByteArray FDetailJpeg;
-    // Decoded on first use; empty until then.
-    mutable std::optional<QImage> FDetailImage;
+    Rendering FDetail;
 };
 
 } // namespace platform

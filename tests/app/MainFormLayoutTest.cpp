@@ -5,6 +5,7 @@
 #include "common/TestSupport.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -75,6 +76,12 @@ TEST_F(MainFormTest, BoardImageShowsTheCardPhotographStretchedAtItsLayoutPlace) 
     EXPECT_EQ(board->Menu(), form->menuBar());
     EXPECT_EQ(board->Picture()->Width(), 600);
     EXPECT_EQ(board->Picture()->Height(), 542);
+    // Of the two renderings only the one the screen shows is decoded (this runs at scale 1,
+    // and at scale 2 in an entry of its own), whatever the size reported above.
+    board->grab();
+    const bool dense = qApp->devicePixelRatio() > 1.0;
+    EXPECT_EQ(board->Picture()->ImageDecoded(), !dense);
+    EXPECT_EQ(board->Picture()->DetailDecoded(), dense);
 }
 
 TEST_P(MainFormPanels, HoldsItsListAndDescriptionAndStaysHidden) {

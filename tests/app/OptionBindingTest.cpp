@@ -163,7 +163,7 @@ TEST_F(OptionLayoutTest, JumpersSitOnTheirPanelsInLayoutOrderWithTheirFirstChoic
               FForm->findChild<QWidget*>("TermoutJumper"));
 }
 
-enum class Input { Mouse, KeyDown, Typing, TypingThenEnter };
+enum class Input { Mouse, KeyDown, Typing, TypingThenEnter, Emptied };
 
 struct ChoiceCase {
     const char* name;
@@ -174,6 +174,7 @@ struct ChoiceCase {
     const char* typed; // the text typed
     int index;         // the list's index afterwards
     const char* after;
+    const char* shown = nullptr; // what the text field shows after typing, if not the typed text
 };
 
 void PrintTo(const ChoiceCase& c, std::ostream* os) {
@@ -196,11 +197,17 @@ TEST_P(ChoiceToJumperTest, ChoosingInTheListSetsTheJumper) {
         break;
     case Input::Typing:
         Type(c.typed);
-        EXPECT_EQ(FBox->currentText(), QString(c.typed)) << "the typed text stays";
+        EXPECT_EQ(FBox->currentText(), QString(c.shown != nullptr ? c.shown : c.typed))
+            << "the typed text stays, with the list's completion of it";
         break;
     case Input::TypingThenEnter:
         Type(c.typed);
         QTest::keyClick(FBox->lineEdit(), Qt::Key_Return);
+        break;
+    case Input::Emptied:
+        Type("");
+        QTest::keyClick(FBox->lineEdit(), Qt::Key_Backspace);
+        EXPECT_TRUE(FBox->currentText().isEmpty());
         break;
     }
     EXPECT_EQ(FBox->currentIndex(), c.index);
@@ -214,11 +221,20 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"ComRs422", kCom, "jsLeft", Input::Mouse, 1, "", 1, "jsRight"},
         ChoiceCase{"ComRs422ByKey", kCom, "jsLeft", Input::KeyDown, 0, "", 1, "jsRight"},
         ChoiceCase{"ComRs422Typed", kCom, "jsLeft", Input::Typing, 0, "RS-422", 1, "jsRight"},
-        ChoiceCase{"ComNoItem", kCom, "jsLeft", Input::Typing, 0, "RS-232", -1, "jsRight"},
+        // Text that names no choice, and that the list cannot complete to one, moves nothing.
+        ChoiceCase{"ComNoItem", kCom, "jsRight", Input::Typing, 0, "232", -1, "jsRight"},
+        // "R" completes to RS-485, which moves the drawing; the spoilt name moves nothing.
+        ChoiceCase{"ComNoItemAfterAChoice", kCom, "jsRight", Input::Typing, 0, "RS-4852", -1,
+                   "jsLeft"},
+        // The list completes "RS-42" to the second item while typing: the drawing shows what
+        // the list shows.
+        ChoiceCase{"ComRs422Completed", kCom, "jsLeft", Input::Typing, 0, "RS-42", 1, "jsRight",
+                   "RS-422"},
         ChoiceCase{"ClockX1", kClock, "jsLeft", Input::Mouse, 0, "", 0, "jsRight"},
         ChoiceCase{"ClockX4", kClock, "jsRight", Input::Mouse, 1, "", 1, "jsLeft"},
         ChoiceCase{"ClockX4ByKey", kClock, "jsRight", Input::KeyDown, 0, "", 1, "jsLeft"},
-        ChoiceCase{"ClockNoItem", kClock, "jsRight", Input::Typing, 0, "X2", -1, "jsLeft"},
+        ChoiceCase{"ClockNoItem", kClock, "jsLeft", Input::Typing, 0, "2", -1, "jsLeft"},
+        ChoiceCase{"ClockEmptied", kClock, "jsLeft", Input::Emptied, 0, "", -1, "jsLeft"},
         ChoiceCase{"TerminateInOn", kTerminateIn, "open", Input::Mouse, 0, "", 0, "closed"},
         ChoiceCase{"TerminateInOff", kTerminateIn, "closed", Input::Mouse, 1, "", 1, "open"},
         ChoiceCase{"TerminateInOnTypedInLowerCase", kTerminateIn, "open", Input::Typing, 0,
@@ -228,7 +244,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "RS-48", 0, "jsLeft"},
         ChoiceCase{"TermoutOn", kTermout, "open", Input::Mouse, 0, "", 0, "closed"},
         ChoiceCase{"TermoutOff", kTermout, "closed", Input::Mouse, 1, "", 1, "open"},
-        ChoiceCase{"TermoutNoItem", kTermout, "closed", Input::Typing, 0, "None", -1, "open"}),
+        ChoiceCase{"TermoutNoItem", kTermout, "closed", Input::Typing, 0, "None", -1, "closed"},
+        ChoiceCase{"TerminateInNoItem", kTerminateIn, "open", Input::Typing, 0, "zzz", -1, "open"}),
     [](const ::testing::TestParamInfo<ChoiceCase>& info) { return info.param.name; });
 
 struct ClickCase {
@@ -317,6 +334,7 @@ struct TypedCase {
     const char* name;
     Option option;
     Leave leave;
+    const char* secondChoiceState;
 };
 
 void PrintTo(const TypedCase& c, std::ostream* os) {
@@ -326,14 +344,15 @@ void PrintTo(const TypedCase& c, std::ostream* os) {
 class TypedTextTest : public OptionBindingFixture,
                       public ::testing::WithParamInterface<TypedCase> {};
 
-// Text that names no choice moves the drawing to the second choice's place; once the typing is
-// done the list shows that choice instead of the text.
+// Text that names no choice moves nothing; once the typing is done the list shows the
+// drawing's choice instead of the text.
 TEST_P(TypedTextTest, TextNamingNoChoiceGivesWayToTheDrawingsChoice) {
     const TypedCase& c = GetParam();
     Host(c.option);
+    SetState(FJumper, c.secondChoiceState);
     Type("nonsense");
     ASSERT_EQ(FBox->currentIndex(), -1);
-    const std::string drawn = StateOf(FJumper);
+    EXPECT_EQ(StateOf(FJumper), c.secondChoiceState) << "the typing moved the drawing";
     if (c.leave == Leave::Enter) {
         QTest::keyClick(FBox->lineEdit(), Qt::Key_Return);
     } else {
@@ -342,15 +361,15 @@ TEST_P(TypedTextTest, TextNamingNoChoiceGivesWayToTheDrawingsChoice) {
     }
     EXPECT_EQ(FBox->currentIndex(), 1);
     EXPECT_EQ(FBox->lineEdit()->text(), FBox->itemText(1));
-    EXPECT_EQ(StateOf(FJumper), drawn) << "the drawing stays where the typing put it";
+    EXPECT_EQ(StateOf(FJumper), c.secondChoiceState);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Bindings, TypedTextTest,
-    ::testing::Values(TypedCase{"ComFocusLeaves", kCom, Leave::Focus},
-                      TypedCase{"ClockEnter", kClock, Leave::Enter},
-                      TypedCase{"TerminateInFocusLeaves", kTerminateIn, Leave::Focus},
-                      TypedCase{"TermoutEnter", kTermout, Leave::Enter}),
+    ::testing::Values(TypedCase{"ComFocusLeaves", kCom, Leave::Focus, "jsRight"},
+                      TypedCase{"ClockEnter", kClock, Leave::Enter, "jsLeft"},
+                      TypedCase{"TerminateInFocusLeaves", kTerminateIn, Leave::Focus, "open"},
+                      TypedCase{"TermoutEnter", kTermout, Leave::Enter, "open"}),
     [](const ::testing::TestParamInfo<TypedCase>& info) { return info.param.name; });
 
 TEST_F(OptionBindingFixture, TextInAnotherCaseShowsTheChoicesOwnTextOnceDone) {

@@ -5,7 +5,9 @@ Everything is started here and stopped here. pyatspi binds to the session bus it
 is first imported, so one bus serves a whole test module: `AccessibilityBus.start()` sets the
 process's environment before the import."""
 
+import ast
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -227,7 +229,9 @@ def walk(root):
 
 
 # Runs /usr/bin/orca with its debug file written line by line, so that what it has said can be
-# read while it runs (Python buffers a file it opens). The first argument names the file.
+# read while it runs (Python buffers a file it opens). The first argument names the file. Orca
+# refuses to start beside another Orca of the same user, found by its process name: this one
+# has a bus of its own, so it neither looks for the others nor takes the name they look for.
 LINE_BUFFERED_ORCA = """
 import builtins, sys
 debug_file = sys.argv.pop(1)
@@ -240,7 +244,11 @@ builtins.open = line_open
 sys.argv[0] = "/usr/bin/orca"
 with plain_open(sys.argv[0]) as script:
     code = compile(script.read(), sys.argv[0], "exec")
-exec(code, {"__name__": "__main__", "__file__": sys.argv[0]})
+launcher = {"__name__": "orca_launcher", "__file__": sys.argv[0]}
+exec(code, launcher)
+launcher["otherOrcas"] = lambda: []
+launcher["setProcessName"] = lambda name: None
+sys.exit(launcher["main"]())
 """
 
 
@@ -287,12 +295,21 @@ class Orca:
             return ""
 
     def spoken(self):
-        """Everything Orca said so far, one utterance a line."""
+        """Everything Orca said so far, one utterance an item, with runs of white space as one
+        space. The debug file writes each as a quoted string followed by its voice."""
         lines = []
         for line in self.debug_text().splitlines():
             index = line.find("SPEECH OUTPUT: ")
-            if index >= 0:
-                lines.append(line[index + len("SPEECH OUTPUT: "):].strip())
+            if index < 0:
+                continue
+            said = line[index + len("SPEECH OUTPUT: "):].strip()
+            quoted = re.match(r"""('(?:[^'\\]|\\.)*'|"(?:[^"\\]|\\.)*")""", said)
+            if quoted:
+                try:
+                    said = ast.literal_eval(quoted.group(1))
+                except (SyntaxError, ValueError):
+                    pass
+            lines.append(" ".join(said.split()))
         return lines
 
     @staticmethod
@@ -305,3 +322,9 @@ class Orca:
     def stop(self):
         if self.process is not None and self.process.poll() is None:
             end_group(self.process, grace=10)
+        # What Orca said, kept for a reader of the run when SETTINGS_ORCA_TRANSCRIPT names a file.
+        transcript = os.environ.get("SETTINGS_ORCA_TRANSCRIPT")
+        if transcript:
+            with open(transcript, "a") as out:
+                out.write("\n".join(self.spoken()) + "\n")
+            shutil.copy(self.log_path, transcript + ".debug")

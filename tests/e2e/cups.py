@@ -1,5 +1,12 @@
 """A private CUPS scheduler with a cups-pdf queue, for printing tests.
 
+Run as a program (`python3 cups.py serve`), it starts one for a test written in another
+language: it prints the scheduler's socket and its output folder on one line, then reads
+commands, one a line, and answers each with "ok" or "failed: why": "reject" (the queue refuses
+jobs), "pause" (the queue holds them), "remove" (the queue is deleted), "stop" (the scheduler
+ends), "jobs" (how many wait, then "ok"). At the end of its input it stops and removes
+everything.
+
 The scheduler keeps all its state in a temporary folder and listens only on a Unix socket there;
 clients reach it through CUPS_SERVER. The cups-pdf backend reads its settings from a fixed
 place (/etc/cups/cups-pdf.conf): the scheduler runs in a mount namespace of its own in which a
@@ -11,6 +18,7 @@ import glob
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -170,6 +178,28 @@ class PrivateCups:
         raise AssertionError("the queue wrote no document; jobs: %r\n%s"
                              % (self._client("lpstat", "-W", "all", "-o").stdout, self.log()))
 
+    def reject(self):
+        """The queue refuses new jobs; the scheduler answers server-error-not-accepting-jobs."""
+        self._admin("cupsreject", self.queue)
+
+    def pause(self):
+        """The queue takes jobs and holds them until it is resumed."""
+        self._admin("cupsdisable", self.queue)
+
+    def remove(self):
+        self._admin("lpadmin", "-x", self.queue)
+
+    def stop(self):
+        """Ends the scheduler and waits until it is gone."""
+        if self.process is not None:
+            end_process(self.process, grace=10)
+            self.process = None
+
+    def _admin(self, *command):
+        result = self._client(*command)
+        if result.returncode != 0:
+            raise RuntimeError("%s failed: %s" % (" ".join(command), result.stderr.strip()))
+
     def log(self):
         text = []
         for name in ("cupsd.out", "error_log"):
@@ -180,6 +210,38 @@ class PrivateCups:
         return "\n".join(text)
 
     def close(self):
-        if self.process is not None:
-            end_process(self.process, grace=10)
+        self.stop()
         shutil.rmtree(self.root, ignore_errors=True)
+
+
+def serve():
+    """The line protocol of the module's docstring; exit status 77 when no scheduler can run."""
+    reason = missing_requirement()
+    if reason:
+        print("skip: " + reason, flush=True)
+        return 77
+    scheduler = PrivateCups()
+    try:
+        print(scheduler.socket, scheduler.output, flush=True)
+        actions = {"reject": scheduler.reject, "pause": scheduler.pause,
+                   "remove": scheduler.remove, "stop": scheduler.stop}
+        for line in sys.stdin:
+            command = line.strip()
+            try:
+                if command == "jobs":
+                    pending = scheduler.pending_jobs()
+                    print(len(pending.splitlines()) if pending else 0, flush=True)
+                else:
+                    actions[command]()
+                print("ok", flush=True)
+            except Exception as failure:  # the test reads why and fails
+                print("failed: %s" % failure, flush=True)
+    finally:
+        scheduler.close()
+    return 0
+
+
+if __name__ == "__main__":
+    if sys.argv[1:] != ["serve"]:
+        sys.exit("usage: cups.py serve")
+    sys.exit(serve())

@@ -59,11 +59,13 @@ class Screenshot:
 
 
 class Desktop:
-    """A private Xvfb display with openbox, the program, xdotool and screenshots."""
+    """A private Xvfb display with a window manager (openbox unless named), the program,
+    xdotool and screenshots."""
 
-    def __init__(self, program, width=1280, height=1024):
+    def __init__(self, program, width=1280, height=1024, window_manager="openbox"):
         self.program = program
         self.size = (width, height)
+        self.window_manager = window_manager
         self.workdir = tempfile.mkdtemp(prefix="settings-e2e-")
         self.processes = []
         self.app = None
@@ -83,14 +85,15 @@ class Desktop:
                               capture_output=True).returncode == 0
 
     def _start_window_manager(self):
-        with open(os.path.join(self.workdir, "openbox.log"), "wb") as log:
-            manager = subprocess.Popen(["openbox"], env=self.env, stdout=log,
+        with open(os.path.join(self.workdir, "wm.log"), "wb") as log:
+            manager = subprocess.Popen([self.window_manager], env=self.env, stdout=log,
                                        stderr=subprocess.STDOUT)
         self.processes.append(manager)
         self.wait_for(lambda: self._wm_running() or manager.poll() is not None,
                       "the window manager to start", timeout=30)
         if manager.poll() is not None:
-            raise RuntimeError("openbox ended at its start: " + self._read("openbox.log"))
+            raise RuntimeError("%s ended at its start: %s"
+                               % (self.window_manager, self._read("wm.log")))
 
     def _read(self, name):
         with open(os.path.join(self.workdir, name), "rb") as log:
@@ -275,8 +278,10 @@ class ProgramTestCase(unittest.TestCase):
     (unless the case ended it itself) and fails if it did not end with exit code 0 or if a
     sanitizer reported a fault on the way."""
 
+    WINDOW_MANAGER = "openbox"
+
     def setUp(self):
-        self.desktop = Desktop(PROGRAM)
+        self.desktop = Desktop(PROGRAM, window_manager=self.WINDOW_MANAGER)
         self.addCleanup(self.desktop.close)
         self.desktop.start()
         try:

@@ -6,6 +6,7 @@ reader hears (focus, state and property changes)."""
 import os
 import subprocess
 import sys
+import time
 import unittest
 
 from Xlib import X, display, protocol
@@ -27,9 +28,24 @@ OPTIONS = {
     "Clock Speed": (("X1", "X4"), "push button",
                     ("shunt on right pair, X1", "shunt on left pair, X4")),
 }
+# What each option does, as its popup's memo shows it.
+DESCRIPTIONS = {
+    "Output Termination": "Set this jumper to select output port termination.",
+    "Communication Protocol":
+        "This NX-SER board allows you to select whether the card will use the RS-485 or RS-422 "
+        "protocol. RS-422 is limited to a two node connection.  RS-485 allows multiple nodes, "
+        "and is a two-wire connection, making it very flexible.",
+    "Input Termination": "Set this jumper to select input port termination.",
+    "Clock Speed":
+        "A crystal oscillator is located on the card. This oscillator permits selection of "
+        "common baud rates up to 115,200 (1X UART clock). 460,800 (4X UART clock) can be "
+        "achieved by moving this jumper from the X1 position to the X4 position.",
+}
 # Roles a screen reader cannot say anything useful about.
 GENERIC_ROLES = ("filler", "unknown", "invalid")
 SUPPORT = "Technical Support"
+# What the toolkit's accessibility bridge writes when it meets an object it cannot answer for.
+BRIDGE_WARNING = "qt.accessibility.atspi"
 
 DESKTOP = None
 BUS = None
@@ -64,21 +80,36 @@ class AccessibilityTest(unittest.TestCase):
         self.desktop.wait_for_window(HELP)
 
     def tearDown(self):
-        # Closed by the window manager without a key: with the bridge on, Qt holds a copy of a
-        # key event until the screen reader's registry answers, and a program that ends before
-        # the answer (the Alt of Alt+F4, on a loaded machine) leaves that copy unfreed, which
-        # the sanitizer build reports as a leak of the toolkit's.
-        main = self.desktop.find_window(MAIN) if self.desktop.running() else None
-        if main is not None:
+        # With the bridge on, Qt's accessibility layer holds back each key event and keeps a
+        # copy of it until the registry answers whether a screen reader took the key (or the
+        # answer's 100 ms timeout runs out); the copy is freed only by that answer, which the
+        # event loop handles, and nothing frees the copies still waiting when the program ends.
+        # Alt+F4 left them so: the program ends on the F4 press, while the releases of F4 and
+        # Alt wait for their answers, and the sanitizer build reports an 88-byte leak of a
+        # QKeyEvent. So the program is closed without a key, by the window manager's close
+        # request, once the desktop has been quiet for a while after the test's last key: its
+        # answers have come by then.
+        # The request is repeated while the main window stays; a program still running after
+        # that is ended with the keys, as every other module ends it.
+        self.listener.settle(quiet=1)
+        for _ in range(3):
+            main = self.desktop.find_window(MAIN) if self.desktop.running() else None
+            if main is None:
+                break
             self.close_by_window_manager(main)
             try:
                 self.desktop.app.wait(timeout=10)
             except subprocess.TimeoutExpired:
-                pass  # ended below with the keys, as every other module ends it
+                pass
         code = self.desktop.end_program()
         output = self.desktop.output()
         reports = [marker for marker in SANITIZER_MARKERS if marker in output]
         self.assertEqual(reports, [], "sanitizer report in the program's output:\n" + output)
+        # The toolkit's bridge warns when it is asked about objects it cannot answer for: the
+        # program handed it objects that no longer exist or are not there to be seen.
+        warnings = [line for line in output.splitlines() if BRIDGE_WARNING in line]
+        self.assertEqual(warnings, [], "%d warnings of the accessibility bridge, the first: %s"
+                         % (len(warnings), warnings[:5]))
         self.assertEqual(code, 0, "exit code; the program's output:\n" + output)
 
     def close_by_window_manager(self, window):
@@ -191,6 +222,7 @@ class AccessibilityTest(unittest.TestCase):
         panel = box.parent
         self.assertEqual((panel.getRoleName(), panel.name), ("panel", caption))
         self.assertEqual(self.list_value(box), choices[0], "entering selects the drawn choice")
+        self.assertEqual(box.description, DESCRIPTIONS[caption])
         jumper = self.jumper_of(box)
         self.assertEqual(jumper.description, shunts[0])
 
@@ -243,7 +275,8 @@ class AccessibilityTest(unittest.TestCase):
         self.press("Escape")
         circle = self.wait_focus("push button", POPUPS[2], "the circle after Escape")
         self.desktop.wait_for_no_window(POPUPS[2])
-        self.assertEqual(circle.description, "popup closed")
+        self.assertEqual(circle.description, OPTIONS[POPUPS[2]][0][0],
+                         "the circle is described by its option's choice")
         self.assertTrue(circle.getState().contains(self.listener.pyatspi.STATE_EXPANDABLE))
         self.assertFalse(circle.getState().contains(self.listener.pyatspi.STATE_EXPANDED))
         main = self.wait_window("frame", MAIN)
@@ -265,7 +298,7 @@ class AccessibilityTest(unittest.TestCase):
         circle = self.wait_focus("push button", POPUPS[1])
         self.press("Return")
         box = self.wait_focus("combo box", POPUPS[1], "the list after Enter on its circle")
-        self.assertEqual(circle.description, "popup open")
+        self.assertEqual(circle.description, OPTIONS[POPUPS[1]][0][0])
         self.assertTrue(circle.getState().contains(self.listener.pyatspi.STATE_EXPANDED))
         for key, name in (("Tab", POPUPS[1] + " jumper"), ("Tab", "Previous"),
                           ("Tab", "Next"), ("Tab", "Done")):
@@ -346,8 +379,6 @@ class AccessibilityTest(unittest.TestCase):
         self.listener.settle()
 
     def test_orca_speaks_options_choices_and_drawings(self):
-        if a11y.Orca.others_running():
-            self.skipTest("another Orca of this user is running; Orca refuses a second one")
         orca = a11y.Orca(BUS)
         self.addCleanup(orca.stop)
         orca.start()
@@ -356,41 +387,132 @@ class AccessibilityTest(unittest.TestCase):
         def hear(*utterances):
             """Waits until Orca has said each utterance, in this order, since the last one."""
             for utterance in utterances:
+                utterance = " ".join(utterance.split())
+
                 def said():
                     spoken = orca.spoken()
                     for index in range(heard[0], len(spoken)):
                         if utterance in spoken[index]:
                             return index + 1
                     return None
+                # Orca falls behind on a loaded machine; it gets there in the end.
                 heard[0] = self.listener.wait_for(
-                    said, "Orca saying %r; it said: %s" % (utterance, orca.spoken()[-12:]))
+                    said, "Orca saying %r; it said: %s" % (utterance, orca.spoken()[-12:]),
+                    timeout=40)
 
         def key(name, *utterances):
             self.desktop.key(name)
             hear(*utterances)
 
+        def read_line_by_line(name):
+            """Tab into a read-only text; Down reads it on, line by line (an empty line is
+            read as "blank")."""
+            key("Tab", name + " read only text")
+            text = self.wait_focus("text", name).queryText()
+            whole = " ".join(text.getText(0, -1).split())
+            self.assertTrue(whole, "%r has no text" % name)
+            lines = []
+            for _ in range(8):
+                self.desktop.key("Down")
+                hear(" ")
+                line = orca.spoken()[heard[0] - 1].rstrip(". ")
+                if line and line != "blank":
+                    self.assertIn(line, whole, "Down in %r read something else" % name)
+                    lines.append(line)
+                if len(lines) == 2:
+                    break
+            self.assertEqual(len(lines), 2, "Orca read no two lines of %r: %s"
+                             % (name, orca.spoken()[-10:]))
+
         self.wait_window("dialog", HELP)
         self.desktop.activate(self.desktop.find_window(HELP))
+        read_line_by_line("Instructions")
+        key("shift+Tab", "Start push button")
         key("Return", POPUPS[0] + " frame", POPUPS[0] + " editable combo box")
         for index, caption in enumerate(POPUPS):
             choices, role, shunts = OPTIONS[caption]
-            hear(choices[0])
+            # The option's description, whole, as its list gets the focus.
+            hear(choices[0], DESCRIPTIONS[caption])
             key("Down", choices[1])
             key("Up", choices[0])
             key("Tab", "%s jumper %s" % (caption, role), shunts[0])
-            # Qt 6.4's bridge sends the drawing's description change without its text, which
-            # Orca cannot speak; the two-pin drawing is heard through its checked state.
-            if role == "check box":
-                key("space", "not checked")
-            else:
-                self.desktop.key("space")
-            self.desktop.key("space")
+            # Every move of the shunt is heard where it now is; a two-pin one as checked too.
+            key("space", *(["not checked"] if role == "check box" else []) + [shunts[1]])
+            key("space", shunts[0])
+            # Back to the list and on again: the list's text is not selected on the way.
+            key("shift+Tab", caption + " editable combo box", choices[0])
+            key("Tab", "%s jumper %s" % (caption, role))
             key("Tab", "Previous push button")
             key("Tab", "Next push button")
             if index + 1 < len(POPUPS):
                 key("space", POPUPS[index + 1] + " frame",
                     POPUPS[index + 1] + " editable combo box")
-        key("Escape", MAIN + " frame", POPUPS[-1] + " collapsed push button", "popup closed")
+        # The circle says its option's choice, and that its popup is closed only once.
+        key("Escape", MAIN + " frame", POPUPS[-1] + " collapsed push button",
+            OPTIONS[POPUPS[-1]][0][0])
+
+        self.open_menu("alt+h", "How to use this program")
+        self.desktop.key("t")
+        self.wait_window("dialog", SUPPORT)
+        self.wait_focus("push button", "Close")
+        read_line_by_line("Support details")
+        self.listener.settle()
+        spoken = orca.spoken()
+        noise = [line for line in spoken
+                 if line.rstrip(".") in ("selected", "popup closed", "popup open")
+                 or "unselected" in line]
+        self.assertEqual(noise, [], "Orca said: %s" % spoken)
+
+    def test_orca_speaks_the_outcome_of_a_save(self):
+        def quiet(orca, seconds=1.0):
+            """Waits until Orca has written nothing to its log for a while."""
+            last = [None, 0.0]
+
+            def settled():
+                size = len(orca.debug_text())
+                now = time.monotonic()
+                if size != last[0]:
+                    last[:] = [size, now]
+                return now - last[1] >= seconds
+            self.listener.wait_for(settled, "Orca done with what it heard", timeout=60)
+
+        if a11y.Orca.others_running():
+            self.skipTest("another Orca of this user is running; Orca refuses a second one")
+        orca = a11y.Orca(BUS)
+        self.addCleanup(orca.stop)
+        orca.start()
+        self.dismiss_help()
+
+        def save_as(path, *utterances):
+            count = len(orca.spoken())
+            self.desktop.key("ctrl+shift+s")
+            dialog = self.desktop.wait_for_window("Save Jumper Sheet as PDF", timeout=20)
+            self.desktop.activate(dialog)
+            self.desktop.key("ctrl+a")
+            self.desktop.xdotool("type", "--delay", "20", path)
+            # Orca hears every typed character; on a busy machine it falls behind, and events
+            # that reach it during such a flood it drops, a notification's among them.
+            quiet(orca)
+            self.desktop.key("Return")
+            for utterance in utterances:
+                self.listener.wait_for(
+                    lambda: any(utterance in line for line in orca.spoken()[count:]),
+                    "Orca saying %r; it said: %s" % (utterance, orca.spoken()[-12:]),
+                    timeout=60)
+
+        sheet = os.path.join(self.desktop.workdir, "spoken.pdf")
+        save_as(sheet, 'Jumper sheet saved as "%s".' % sheet)
+        self.assertTrue(os.path.exists(sheet))
+        # A failure is said in its message box, then in the status line once it is closed.
+        missing = os.path.join(self.desktop.workdir, "missing", "sheet.pdf")
+        save_as(missing, "alert Save Jumper Sheet as PDF",
+                'The jumper sheet could not be saved as "%s".' % missing)
+        count = len(orca.spoken())
+        self.press("Return")
+        self.listener.wait_for(
+            lambda: any("The jumper sheet was not saved." in line
+                        for line in orca.spoken()[count:]),
+            "Orca saying the save failed; it said: %s" % orca.spoken()[-12:], timeout=60)
 
     def menu_entry(self, menu, entry):
         for node in a11y.walk(self.app):

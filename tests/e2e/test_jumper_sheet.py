@@ -54,6 +54,9 @@ class SheetTestCase(ProgramTestCase):
         self.choose_second_item("Communication Protocol")
         self.choose_second_item("Clock Speed")
 
+    def check_sheet_title(self, pdf):
+        self.assertIn(TITLE, sheet_text(pdf))
+
     def check_sheet(self, pdf):
         text = sheet_text(pdf)
         self.assertIn(TITLE, text)
@@ -64,6 +67,52 @@ class SheetTestCase(ProgramTestCase):
 
 
 class SaveSheetTest(SheetTestCase):
+    def dialog_windows(self):
+        """The save dialog and any question it asks: both carry the dialog's title."""
+        return self.desktop.xdotool("search", "--onlyvisible", "--name",
+                                    "^%s$" % re.escape(SAVE_DIALOG)).split()
+
+    def save_as(self, name):
+        """Opens the save dialog with Ctrl+Shift+S and types a name, then Return."""
+        self.desktop.activate(self.main)
+        self.desktop.key("ctrl+shift+s")
+        dialog = self.desktop.wait_for_window(SAVE_DIALOG, timeout=20)
+        self.desktop.activate(dialog)
+        self.desktop.key("ctrl+a")
+        self.desktop.xdotool("type", "--delay", "20", os.path.join(self.desktop.workdir, name))
+        self.desktop.key("Return")
+
+    def files(self):
+        return sorted(name for name in os.listdir(self.desktop.workdir)
+                      if name.startswith(("notes", "trail")))
+
+    def test_a_typed_name_gets_one_ending_and_replacing_that_file_is_asked(self):
+        notes = os.path.join(self.desktop.workdir, "notes.txt.pdf")
+        with open(notes, "wb") as out:
+            out.write(b"the user's notes")
+        # "notes.txt" is saved as "notes.txt.pdf", which exists: the dialog asks first.
+        self.save_as("notes.txt")
+        self.desktop.wait_for(lambda: len(self.dialog_windows()) == 2,
+                              "the question about replacing notes.txt.pdf", 10)
+        self.shoot("replace_question")
+        # No (Escape) keeps the file and returns to the dialog, which is then cancelled.
+        self.desktop.key("Escape")
+        self.desktop.wait_for(lambda: len(self.dialog_windows()) == 1, "the question answered", 10)
+        self.desktop.key("Escape")
+        self.desktop.wait_for_no_window(SAVE_DIALOG, timeout=10)
+        with open(notes, "rb") as kept:
+            self.assertEqual(kept.read(), b"the user's notes")
+        self.assertEqual(self.files(), ["notes.txt.pdf"])
+
+        # A name ending in a dot gets the ending once.
+        self.save_as("trail.")
+        self.desktop.wait_for_no_window(SAVE_DIALOG, timeout=20)
+        trail = os.path.join(self.desktop.workdir, "trail.pdf")
+        self.desktop.wait_for(lambda: os.path.exists(trail), "trail.pdf saved", 30)
+        self.assertEqual(self.files(), ["notes.txt.pdf", "trail.pdf"])
+        self.check_sheet_title(trail)
+        self.shoot("saved_status_line")
+
     def test_the_sheet_saved_through_the_file_menu_holds_the_chosen_settings(self):
         self.choose_settings()
         target = os.path.join(self.desktop.workdir, "my sheet")
@@ -109,6 +158,23 @@ class PrintSheetTest(SheetTestCase):
         self.desktop.key("Return")
         self.desktop.wait_for_no_window(PRINT_DIALOG, timeout=20)
         self.check_sheet(self.cups.wait_for_document())
+
+    def test_a_job_the_queue_refuses_is_reported(self):
+        self.cups.reject()
+        self.desktop.use_menu(self.main, "alt+f", "p")
+        dialog = self.desktop.wait_for_window(PRINT_DIALOG, timeout=30)
+        self.desktop.activate(dialog)
+        self.desktop.key("Return")
+        # The print dialog gives way to a message box of the same title.
+        box = self.desktop.wait_for(
+            lambda: (self.desktop.find_window(PRINT_DIALOG) or dialog) != dialog
+            and self.desktop.find_window(PRINT_DIALOG), "the message box", 30)
+        self.shoot("print_refused")
+        self.desktop.activate(box)
+        self.desktop.key("Return")
+        self.desktop.wait_for_no_window(PRINT_DIALOG, timeout=10)
+        self.assertEqual(self.cups.documents(), [])
+        self.assertEqual(self.cups.pending_jobs(), "")
 
 
 if __name__ == "__main__":

@@ -1,4 +1,5 @@
 #include "platform/Picture.h"
+#include "platform/JpegDecoder.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -32,4 +33,50 @@ TEST(PictureDetail, IsDroppedWithANewImageAndIgnoredWhenUndecodable) {
     EXPECT_EQ(picture.Width(), 4) << "the picture's size stays the main image's";
     picture.SetImage(image);
     EXPECT_TRUE(picture.DetailImage().isNull()) << "a new main image drops the old detail";
+}
+
+// A picture given as JPEG bytes knows its size from the header and decodes only the rendering
+// that is asked for: a screen shows one of the two, and the other must never take memory.
+TEST(PictureJpeg, DecodesOnlyTheRenderingAskedFor) {
+    QImage image(6, 4, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QImage fine(12, 8, QImage::Format_RGB32);
+    fine.fill(Qt::blue);
+    const QByteArray imageJpeg = JpegOf(image);
+    const QByteArray fineJpeg = JpegOf(fine);
+
+    platform::Picture dense;
+    ASSERT_TRUE(dense.SetJpeg(platform::PendingJpeg(imageJpeg)));
+    dense.SetDetailJpeg(platform::PendingJpeg(fineJpeg));
+    EXPECT_TRUE(dense.HasGraphic());
+    EXPECT_EQ(QSize(dense.Width(), dense.Height()), QSize(6, 4));
+    EXPECT_EQ(dense.DetailImage(), platform::DecodeJpeg(fineJpeg));
+    EXPECT_TRUE(dense.DetailDecoded());
+    EXPECT_FALSE(dense.ImageDecoded()) << "the size alone must not decode the pixels";
+
+    platform::Picture normal;
+    ASSERT_TRUE(
+        normal.SetJpeg(platform::PendingJpeg(imageJpeg, platform::PendingJpeg::Start::OnTake)));
+    normal.SetDetailJpeg(fineJpeg);
+    EXPECT_EQ(normal.Image(), platform::DecodeJpeg(imageJpeg));
+    EXPECT_EQ(normal.Image().format(), QImage::Format_RGB32);
+    EXPECT_FALSE(normal.DetailDecoded());
+
+    // A copy takes the renderings as they are: decoded pixels shared, bytes still undecoded.
+    platform::Picture copy;
+    copy.Assign(normal);
+    EXPECT_EQ(copy.Width(), 6);
+    EXPECT_TRUE(copy.ImageDecoded());
+    EXPECT_FALSE(copy.Image().isDetached()) << "decoded pixels are shared, not copied";
+    EXPECT_FALSE(copy.DetailDecoded());
+    EXPECT_EQ(copy.DetailImage().size(), QSize(12, 8));
+}
+
+TEST(PictureJpeg, UnreadableHeaderLeavesThePictureEmpty) {
+    platform::Picture picture;
+    picture.SetImage(QImage(4, 4, QImage::Format_RGB32));
+    EXPECT_FALSE(picture.SetJpeg(platform::PendingJpeg(QByteArray("not a jpeg"))));
+    EXPECT_FALSE(picture.HasGraphic());
+    EXPECT_EQ(picture.Width(), 0);
+    EXPECT_TRUE(picture.Image().isNull());
 }

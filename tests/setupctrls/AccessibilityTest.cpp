@@ -5,6 +5,9 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
 #include <memory>
 #include <vector>
 
@@ -28,7 +31,6 @@ TEST_F(CircleAccessibility, NamedByTitleWithoutMarkAndTellsWhetherItsPopupIsOpen
     EXPECT_TRUE(circle->state().hasPopup);
     EXPECT_FALSE(circle->state().expanded);
     EXPECT_TRUE(circle->state().collapsed);
-    EXPECT_EQ(circle->text(QAccessible::Description), "popup closed");
 
     AnnouncementLog log;
     MoveTo(Alpha);
@@ -36,7 +38,6 @@ TEST_F(CircleAccessibility, NamedByTitleWithoutMarkAndTellsWhetherItsPopupIsOpen
     ASSERT_TRUE(Alpha->Popup()->isVisible());
     EXPECT_TRUE(circle->state().expanded);
     EXPECT_FALSE(circle->state().collapsed);
-    EXPECT_EQ(circle->text(QAccessible::Description), "popup open");
     const std::vector<Announcement> opened = log.Of(Alpha);
     ASSERT_FALSE(opened.empty()) << "opening the popup was not announced";
     EXPECT_TRUE(log.Has(Alpha, QAccessible::DescriptionChanged));
@@ -48,7 +49,6 @@ TEST_F(CircleAccessibility, NamedByTitleWithoutMarkAndTellsWhetherItsPopupIsOpen
     Park();
     ASSERT_FALSE(Alpha->Popup()->isVisible());
     EXPECT_FALSE(circle->state().expanded);
-    EXPECT_EQ(circle->text(QAccessible::Description), "popup closed");
     EXPECT_TRUE(log.Has(Alpha, QAccessible::StateChanged)) << "closing was not announced";
     EXPECT_TRUE(log.Has(Alpha, QAccessible::DescriptionChanged));
 }
@@ -58,9 +58,74 @@ TEST_F(CircleAccessibility, LinkedCirclesBothReadOpen) {
     ShowForm();
     AnnouncementLog log;
     MoveTo(Linked1);
-    EXPECT_EQ(Accessible(Linked1)->text(QAccessible::Description), "popup open");
-    EXPECT_EQ(Accessible(Linked2)->text(QAccessible::Description), "popup open");
+    EXPECT_TRUE(Accessible(Linked1)->state().expanded);
+    EXPECT_TRUE(Accessible(Linked2)->state().expanded);
     EXPECT_TRUE(log.Has(Linked2, QAccessible::StateChanged));
+}
+
+// The circle is described by its option's present choice, so that the settings can be reviewed
+// from the photograph; the popup's state is said once, by the expanded state alone.
+TEST_F(CircleAccessibility, DescribedByTheChoiceOfItsOptionsList) {
+    EXPECT_EQ(Accessible(Alpha)->text(QAccessible::Description), "") << "a panel without a list";
+    auto* box = new QComboBox(AlphaPanel);
+    box->setEditable(true);
+    box->addItems({"RS-485", "RS-422"});
+    ShowForm();
+    EXPECT_EQ(Accessible(Alpha)->text(QAccessible::Description), "RS-485");
+    MoveTo(Alpha);
+    ASSERT_TRUE(Alpha->Popup() != nullptr && Alpha->Popup()->isVisible());
+    box->setCurrentIndex(1);
+    EXPECT_EQ(Accessible(Alpha)->text(QAccessible::Description), "RS-422");
+    AnnouncementLog log;
+    Park();
+    ASSERT_FALSE(Alpha->Popup()->isVisible());
+    EXPECT_EQ(Accessible(Alpha)->text(QAccessible::Description), "RS-422");
+    EXPECT_TRUE(log.Has(Alpha, QAccessible::DescriptionChanged))
+        << "a choice made in the popup is not told when it closes";
+    EXPECT_EQ(Accessible(Beta)->text(QAccessible::Description), "") << "no list, nothing to say";
+}
+
+// The list is described by the option's whole description text, read as the list gets the
+// focus; a description of the list's own comes first.
+TEST_F(CircleAccessibility, ListDescribedByItsOptionsWholeText) {
+    AlphaPanel->SetLines({"First line of the text.", "Second line."});
+    auto* box = new QComboBox(AlphaPanel);
+    box->setEditable(true);
+    QAccessibleInterface* list = Accessible(box);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::ComboBox);
+    EXPECT_EQ(list->text(QAccessible::Description), "First line of the text. Second line.");
+    box->setAccessibleDescription("Its own words.");
+    EXPECT_EQ(list->text(QAccessible::Description), "Its own words.");
+}
+
+// Tab into an editable list leaves its text unselected (a screen reader would say "selected"
+// on the way in and "unselected" on the way out); a list on no option panel behaves as Qt's.
+TEST_F(CircleAccessibility, TabIntoTheListSelectsNoText) {
+    auto* box = new QComboBox(BetaPanel);
+    box->setEditable(true);
+    box->addItems({"X1", "X4"});
+    box->setGeometry(10, 10, 100, 21);
+    ShowForm();
+    MoveTo(Beta);
+    TPopupForm* popup = Beta->Popup();
+    ASSERT_NE(popup, nullptr);
+    auto* plain = new QComboBox(popup);
+    plain->setEditable(true);
+    plain->addItem("Plain");
+    plain->show();
+    QWidget::setTabOrder(plain, box);
+    for (int i = 0; i < 3 && !plain->hasFocus(); ++i)
+        plain->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return plain->hasFocus(); }));
+    ASSERT_FALSE(plain->lineEdit()->hasSelectedText());
+    QTest::keyClick(plain, Qt::Key_Tab);
+    ASSERT_TRUE(box->hasFocus());
+    EXPECT_FALSE(box->lineEdit()->hasSelectedText()) << "Tab selected the list's text";
+    EXPECT_EQ(box->lineEdit()->text(), "X1");
+    QTest::keyClick(box, Qt::Key_Backtab);
+    ASSERT_TRUE(plain->hasFocus());
+    EXPECT_TRUE(plain->lineEdit()->hasSelectedText()) << "the check itself has lost its teeth";
 }
 
 TEST_F(CircleAccessibility, NewTitleIsAnnouncedAsNewName) {

@@ -2,10 +2,12 @@
 
 #include "SetupCtrls/TBoardImage.h"
 #include "SetupCtrls/THelpForm.h"
+#include "SetupCtrls/TTechForm.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -202,4 +204,39 @@ TEST(HelpFormScaleRounding, HalvesGoToTheEvenNeighbour) {
     EXPECT_EQ(THelpForm::ScaledClientSize({5, 7}, 1.5), QSize(8, 10)); // 7.5 and 10.5
     EXPECT_EQ(THelpForm::ScaledClientSize({1, 3}, 0.5), QSize(0, 2));  // 0.5 and 1.5
     EXPECT_EQ(THelpForm::ScaledClientSize({305, 138}, 1.28), QSize(390, 177));
+}
+
+// The help and support texts are read-only, yet a caret walks them with the arrow keys, so that
+// a screen reader reads them line by line; typing still changes nothing.
+TEST_F(HelpFormTest, HelpAndSupportTextsTakeACaretFromTheKeyboard) {
+    auto* tech = new TTechForm(window);
+    const QString text = QStringLiteral("First line\nSecond line\nThird line");
+    help->HelpRich->setPlainText(text);
+    tech->TechMemo->setPlainText(text);
+    for (QWidget* shown : {static_cast<QWidget*>(help), static_cast<QWidget*>(tech)}) {
+        shown->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
+    }
+    const auto caretLine = [](QWidget* edit) {
+        if (auto* rich = qobject_cast<QTextEdit*>(edit))
+            return rich->textCursor().blockNumber();
+        return static_cast<QPlainTextEdit*>(edit)->textCursor().blockNumber();
+    };
+    for (QWidget* edit : {static_cast<QWidget*>(help->HelpRich),
+                          static_cast<QWidget*>(tech->TechMemo)}) {
+        SCOPED_TRACE(edit->objectName().toStdString());
+        edit->window()->activateWindow();
+        edit->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([edit] { return edit->hasFocus(); }));
+        EXPECT_EQ(caretLine(edit), 0);
+        QTest::keyClick(edit, Qt::Key_Down);
+        EXPECT_EQ(caretLine(edit), 1) << "Down did not move to the next line";
+        QTest::keyClick(edit, Qt::Key_Down);
+        EXPECT_EQ(caretLine(edit), 2);
+        QTest::keyClick(edit, Qt::Key_X);
+        const QString now = qobject_cast<QTextEdit*>(edit)
+                                ? help->HelpRich->toPlainText()
+                                : tech->TechMemo->toPlainText();
+        EXPECT_EQ(now, text) << "a read-only text took a key";
+    }
 }

@@ -236,11 +236,65 @@ TEST_F(HiDpiWidgets, BoardShowsTheFinerRenderingOfItsPicture) {
 
     const QImage decoded = board->Picture()->DetailImage();
     ASSERT_EQ(decoded.size(), QSize(600, 400));
-    const QImage surface = board->Surface();
+    const QImage surface = board->Surface(board->rect());
     ASSERT_EQ(surface.size(), QSize(600, 400));
     EXPECT_EQ(surface.convertToFormat(QImage::Format_RGB32), decoded);
     const QImage& rest = circle->RestImage();
     EXPECT_EQ(rest.pixel(0, 0), decoded.pixel(202, 102));
     EXPECT_EQ(rest.pixel(1, 0), decoded.pixel(203, 102));
     EXPECT_NE(rest.pixel(0, 0), rest.pixel(1, 0)) << "the stripes survive in the circle's copy";
+}
+
+namespace {
+
+QByteArray JpegOf(const QImage& image) {
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", 95);
+    return jpeg;
+}
+
+// A picture whose every pixel tells its own place.
+QImage PlacePattern(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgb(x % 256, y % 256, (x * 7 + y * 3) % 256));
+    return image;
+}
+
+} // namespace
+
+// At either density (this runs at scale 1 and in the scale-2 entry) the board decodes only the
+// rendering the screen shows, draws from those decoded pixels without a copy of its own, and
+// paints exactly what it painted from a copy that carried the screen's pixel ratio.
+TEST(BoardPaintsOneRendering, PixelForPixelFromTheDecodedPixels) {
+    const qreal ratio = qApp->devicePixelRatio();
+    TBoardImage* board = NewBoardImage();
+    board->Picture()->SetJpeg(platform::PendingJpeg(JpegOf(PlacePattern(300, 200))));
+    board->Picture()->SetDetailJpeg(JpegOf(PlacePattern(600, 400)));
+    const QImage shot = board->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shot.size(), (QSizeF(300, 200) * ratio).toSize());
+
+    const bool dense = ratio > 1.0;
+    EXPECT_EQ(board->Picture()->ImageDecoded(), !dense);
+    EXPECT_EQ(board->Picture()->DetailDecoded(), dense);
+    const QImage& shown = dense ? board->Picture()->DetailImage() : board->Picture()->Image();
+    EXPECT_FALSE(shown.isDetached()) << "the board draws from the decoded pixels, not a copy";
+
+    QImage copy = shown.copy();
+    copy.setDevicePixelRatio(ratio);
+    QImage before(shot.size(), QImage::Format_RGB32);
+    before.setDevicePixelRatio(ratio);
+    before.fill(Qt::white);
+    QPainter(&before).drawImage(QPoint(0, 0), copy);
+    EXPECT_EQ(shot, before);
+    // A circle's first paint takes the same pixels from a composition of its own area only.
+    const QRect area(101, 51, 40, 20);
+    const QImage part = board->Surface(area);
+    EXPECT_EQ(part.size(), (QSizeF(area.size()) * ratio).toSize());
+    EXPECT_EQ(part.convertToFormat(QImage::Format_RGB32),
+              before.copy(QRectF(QRectF(area).topLeft() * ratio, part.size()).toRect()));
+    testsupport::DeleteAllTopLevelWidgets();
 }

@@ -1,5 +1,7 @@
 #include "BoardFixture.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QSignalSpy>
 #include <QStatusBar>
 
@@ -42,6 +44,102 @@ TEST(TPopupForm, TellsOfItsButtonsAndActivationThroughSignals) {
 
     popup->hide();
     ASSERT_TRUE(testsupport::WaitUntil([&] { return !active.last().at(0).toBool(); }));
+}
+
+// A popup of its own with a list on it, as a panel would bring, shown and active.
+class PopupKeysTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(QApplication::topLevelWidgets().isEmpty()) << "a window was left behind";
+        Owner = new QWidget;
+        Popup = new TPopupForm(Owner);
+        Popup->resize(204, 177);
+        List = new QComboBox(Popup);
+        List->setEditable(true);
+        List->addItems({"RS-485", "RS-422"});
+        List->setGeometry(15, 20, 96, 21);
+        Popup->CreateControls(58, {"Description"});
+        Memo = Popup->findChild<QPlainTextEdit*>("StatusMemo");
+        ASSERT_NE(Memo, nullptr);
+        Popup->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Popup));
+    }
+    void TearDown() override { testsupport::DeleteAllTopLevelWidgets(); }
+
+    QWidget* Owner = nullptr;
+    TPopupForm* Popup = nullptr;
+    QComboBox* List = nullptr;
+    QPlainTextEdit* Memo = nullptr;
+};
+
+// The drop-down or menu takes the key as the window system delivers it: to the window that
+// has the keyboard, the open drop-down.
+void EscapeTo(QWidget* openWindow) {
+    QTest::keyClick(openWindow->window()->windowHandle(), Qt::Key_Escape);
+}
+
+TEST_F(PopupKeysTest, EscapeClosesAnOpenDropDownAloneAndThenThePopup) {
+    QSignalSpy done(Popup, &TPopupForm::DoneRequested);
+    List->setFocus();
+    List->showPopup();
+    ASSERT_TRUE(testsupport::WaitUntil([this] { return List->view()->isVisible(); }));
+
+    EscapeTo(List->view());
+    EXPECT_TRUE(testsupport::WaitUntil([this] { return !List->view()->isVisible(); }))
+        << "the drop-down stayed open";
+    EXPECT_EQ(done.count(), 0) << "Escape closed the popup with its drop-down";
+    EXPECT_TRUE(Popup->isVisible());
+
+    ASSERT_TRUE(testsupport::WaitUntil([this] { return List->hasFocus(); }));
+    QTest::keyClick(Popup->windowHandle(), Qt::Key_Escape);
+    EXPECT_EQ(done.count(), 1) << "the next Escape asks to close the popup";
+}
+
+TEST_F(PopupKeysTest, EscapeClosesAnOpenContextMenuAloneAndThenThePopup) {
+    QSignalSpy done(Popup, &TPopupForm::DoneRequested);
+    Memo->setFocus();
+    QMenu* menu = Memo->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(Memo->mapToGlobal(QPoint(10, 10)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+
+    EscapeTo(menu);
+    EXPECT_TRUE(testsupport::WaitUntil([] { return QApplication::activePopupWidget() == nullptr; }))
+        << "the menu stayed open";
+    EXPECT_EQ(done.count(), 0) << "Escape closed the popup with the menu";
+    QTest::keyClick(Popup->windowHandle(), Qt::Key_Escape);
+    EXPECT_EQ(done.count(), 1);
+}
+
+TEST_F(PopupKeysTest, DescriptionShowsAFocusRingOnlyWhileItHasTheFocus) {
+    const QColor mark = Memo->palette().color(QPalette::Highlight);
+    // Just outside the description's frame, at its middle: the popup's background otherwise.
+    const QPoint left(Memo->x() - 1, Memo->geometry().center().y());
+    const QPoint below(Memo->geometry().center().x(), Memo->geometry().bottom() + 2);
+    auto markShown = [&] {
+        const QImage shot = Popup->grab().toImage();
+        return shot.pixelColor(left) == mark && shot.pixelColor(below) == mark;
+    };
+    auto markHidden = [&] {
+        const QImage shot = Popup->grab().toImage();
+        return shot.pixelColor(left) != mark && shot.pixelColor(below) != mark;
+    };
+    List->setFocus();
+    ASSERT_TRUE(testsupport::WaitUntil([this] { return List->hasFocus(); }));
+    EXPECT_TRUE(markHidden());
+
+    QWidget* previous = Popup->findChild<QPushButton*>("DoneButton");
+    previous->setFocus();
+    QTest::keyClick(previous, Qt::Key_Tab);
+    ASSERT_TRUE(testsupport::WaitUntil([this] { return Memo->hasFocus(); }))
+        << "Tab from Done leads to the description";
+    EXPECT_TRUE(testsupport::WaitUntil(markShown))
+        << "no ring in the selection colour " << mark.name().toStdString() << " around it; "
+        << testsupport::RgbAt(Popup->grab().toImage(), left.x(), left.y()).toStdString();
+
+    QTest::keyClick(Memo, Qt::Key_Tab);
+    ASSERT_FALSE(Memo->hasFocus());
+    EXPECT_TRUE(testsupport::WaitUntil(markHidden)) << "the ring stayed when the focus left";
 }
 
 TEST_F(PopupFormTest, HostsThePanelAboveMemoButtonsAndStatusBar) {

@@ -1,0 +1,13 @@
+#pragma once
+
+class QObject;
+
+namespace platform {
+
+// Tells assistive technology that an object's accessible description changed. Qt's own event
+// reaches in-process observers; on the desktop's accessibility bus (AT-SPI) the change is also
+// sent with its new text, since the toolkit's bridge (Qt 6.4) sends it without, and a screen
+// reader speaks a changed description only from the event's own text.
+void AnnounceDescription(QObject* object);
+
+} // namespace platform
