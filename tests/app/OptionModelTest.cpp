@@ -192,8 +192,10 @@ private:
     void Wheel(int delta) {
         TPopupForm* popup = Popup();
         const QPoint local = FBox->mapTo(popup, FBox->rect().center());
-        QWindowSystemInterface::handleWheelEvent<QWindowSystemInterface::SynchronousDelivery>(
+        // Qt 6.4 queues the event (its call is no template there); the flush delivers it.
+        QWindowSystemInterface::handleWheelEvent(
             popup->windowHandle(), local, popup->mapToGlobal(local), QPoint(), QPoint(0, delta));
+        QWindowSystemInterface::flushWindowSystemEvents();
         QCoreApplication::processEvents();
     }
 

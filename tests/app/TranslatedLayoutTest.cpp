@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusFrame>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -163,6 +164,10 @@ protected:
                 // The title line lies across the top of the client area, over the photograph's
                 // empty margin by design.
                 if (widget->objectName() == "HeaderLabel" || other->objectName() == "HeaderLabel")
+                    continue;
+                // A focus ring lies around its control on purpose.
+                if (qobject_cast<QFocusFrame*>(widget) != nullptr ||
+                    qobject_cast<QFocusFrame*>(other) != nullptr)
                     continue;
                 if (widget->geometry().intersects(other->geometry()))
                     faults << where + " overlaps " + other->objectName();
