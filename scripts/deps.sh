@@ -8,7 +8,8 @@ run_packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev libjpeg62-turbo-dev libxcb1-dev
     libfontconfig-dev libqt6printsupport6 libcups2-dev
-    fonts-dejavu-core fonts-liberation2
+    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
+    fonts-dejavu-core fonts-liberation2 fonts-wqy-microhei
     xvfb xauth openbox x11-utils imagemagick
 )
 test_packages=(
@@ -21,6 +22,7 @@ test_packages=(
     poppler-utils cups cups-client printer-driver-cups-pdf util-linux
     at-spi2-core libglib2.0-bin python3-pyatspi orca procps
     dpkg-dev lintian icewm
+    adwaita-qt6
 )
 packages=("${run_packages[@]}")
 [[ "${1:-all}" == run ]] || packages+=("${test_packages[@]}")

@@ -2,6 +2,8 @@
 
 #include "SetupCtrls/TJumperBase.h"
 
+#include <QCoreApplication>
+
 TAccessibleJumper::TAccessibleJumper(TJumperBase* jumper)
     : QAccessibleWidget(jumper, jumper->Toggles() ? QAccessible::CheckBox : QAccessible::Button) {}
 
@@ -14,7 +16,7 @@ QString TAccessibleJumper::text(QAccessible::Text t) const {
     case QAccessible::Name:
         if (!widget()->accessibleName().isEmpty())
             return widget()->accessibleName();
-        return QStringLiteral("Jumper");
+        return QCoreApplication::translate("TAccessibleJumper", "Jumper");
     case QAccessible::Description:
         return Jumper()->StateDescription();
     default:

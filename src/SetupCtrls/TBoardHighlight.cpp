@@ -19,6 +19,7 @@
 #include <QMouseEvent>
 #include <QMoveEvent>
 #include <QPainter>
+#include <QRegularExpression>
 
 namespace {
 
@@ -131,6 +132,10 @@ void TBoardHighlight::AssignRadioPanel(TRadioPanel* panel) {
 }
 
 QString TBoardHighlight::RemoveAmpersands(QString text) {
+    // A mnemonic that a translation puts after its text in brackets ("設定(&S)", as Japanese
+    // and Chinese write them) goes with its brackets.
+    static const QRegularExpression bracketed(QStringLiteral("\\s*\\(&[^&\\s]\\)"));
+    text.remove(bracketed);
     return text.remove('&');
 }
 

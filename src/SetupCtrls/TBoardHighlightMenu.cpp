@@ -7,6 +7,7 @@
 #include "platform/MenuItems.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -20,16 +21,24 @@ struct KindMenu {
     QStringList before;
 };
 
+// The main menu's captions, in the one context that every part that names a menu shares.
+QString MenuText(const char* caption) {
+    return QCoreApplication::translate("MainMenu", caption);
+}
+
 KindMenu KindMenuOf(THighlightType kind) {
+    const QString help = MenuText(QT_TRANSLATE_NOOP("MainMenu", "&Help"));
     switch (kind) {
     case htOptions:
-        return {"Options", {"&Help"}};
+        return {"Options", {help}};
     case htCalibration:
-        return {"Calibration", {"&Options", "&Help"}};
+        return {"Calibration", {TBoardHighlight::MenuCaption(htOptions), help}};
     case htSettings:
         break;
     }
-    return {"Settings", {"&Calibration", "&Options", "&Help"}};
+    return {"Settings",
+            {TBoardHighlight::MenuCaption(htCalibration), TBoardHighlight::MenuCaption(htOptions),
+             help}};
 }
 
 } // namespace
@@ -37,13 +46,13 @@ KindMenu KindMenuOf(THighlightType kind) {
 QString TBoardHighlight::MenuCaption(THighlightType kind) {
     switch (kind) {
     case htOptions:
-        return "&Options";
+        return MenuText(QT_TRANSLATE_NOOP("MainMenu", "&Options"));
     case htCalibration:
-        return "&Calibration";
+        return MenuText(QT_TRANSLATE_NOOP("MainMenu", "&Calibration"));
     case htSettings:
         break;
     }
-    return "&Settings";
+    return MenuText(QT_TRANSLATE_NOOP("MainMenu", "&Settings"));
 }
 
 void TBoardHighlight::FirstPaintSetup() {

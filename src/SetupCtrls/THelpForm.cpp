@@ -5,14 +5,19 @@
 #include "platform/Anchors.h"
 #include "platform/FormSizing.h"
 #include "platform/OnScreen.h"
+#include "platform/RtfReader.h"
+#include "platform/TextContrast.h"
+#include "platform/TextFit.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <algorithm>
 #include <cmath>
@@ -30,6 +35,8 @@ constexpr int kBottomMargin = 8;
 constexpr double kDesignScreenWidth = 800.0;
 constexpr double kDesignScreenHeight = 450.0;
 const QColor kRichBackground(0xDD, 0xDD, 0xDD);
+// Behind the yellow and red words, which are too light for the grey background.
+const QColor kWordBand(0x20, 0x20, 0x20);
 // The body of the instructions: 12-point Verdana. Shrunk by the user, the window keeps its title,
 // the Start button and this many lines of so many characters of the text whole.
 constexpr int kBodyPointSize = 12;
@@ -42,13 +49,13 @@ THelpForm::THelpForm(QWidget* owner, const QSize& screenSize)
     : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint) {
     TAccessibleFactory::Install();
     setObjectName("HelpForm");
-    setWindowTitle("Instructions for Settings utility");
+    setWindowTitle(tr("Instructions for Settings utility"));
     CreateControls();
     LayOut(screenSize);
 }
 
 void THelpForm::CreateControls() {
-    HelpLabel = new QLabel("How to use this program", this);
+    HelpLabel = new QLabel(tr("How to use this program"), this);
     HelpLabel->setObjectName("HelpLabel");
     QFont labelFont(kLabelFontFamily);
     labelFont.setPointSize(kLabelPointSize);
@@ -60,7 +67,7 @@ void THelpForm::CreateControls() {
 
     HelpRich = new QTextEdit(this);
     HelpRich->setObjectName("HelpRich");
-    HelpRich->setAccessibleName("Instructions");
+    HelpRich->setAccessibleName(tr("Instructions"));
     HelpRich->setGeometry(kRichGeometry);
     HelpRich->setReadOnly(true);
     // A caret that the arrow keys move, so that a screen reader reads the text line by line.
@@ -70,7 +77,7 @@ void THelpForm::CreateControls() {
     colors.setColor(QPalette::Base, kRichBackground);
     HelpRich->setPalette(colors);
 
-    StartButton = new QPushButton("Start", this);
+    StartButton = new QPushButton(tr("Start"), this);
     StartButton->setObjectName("StartButton");
     StartButton->setGeometry(kStartButtonGeometry);
     StartButton->setDefault(true);
@@ -83,9 +90,29 @@ void THelpForm::CreateControls() {
     StartButton->setFocus();
 }
 
+void THelpForm::SetHelpText(const QByteArray& rtf) {
+    platform::LoadRtf(HelpRich->document(), rtf);
+    platform::BandLowContrastText(HelpRich->document(), kRichBackground, kWordBand);
+    // Loading leaves the box's cursor at the end; the reader starts at the top.
+    HelpRich->moveCursor(QTextCursor::Start);
+}
+
 void THelpForm::LayOut(const QSize& screenSize) {
     platform::ResizeClient(this, QSize(kRichWidth, height()));
     HelpLabel->resize(width(), HelpLabel->height());
+    // A title longer than the window wraps; where the title (wrapped, or in a larger font)
+    // reaches into the text box, the box and the button move down under it.
+    if (HelpLabel->fontMetrics().horizontalAdvance(HelpLabel->text()) > HelpLabel->width()) {
+        HelpLabel->setWordWrap(true);
+        HelpLabel->resize(HelpLabel->width(), HelpLabel->heightForWidth(HelpLabel->width()));
+    }
+    const int below = HelpLabel->geometry().bottom() + 1 - HelpRich->y();
+    if (below > 0) {
+        HelpRich->move(HelpRich->x(), HelpRich->y() + below);
+        StartButton->move(StartButton->x(), StartButton->y() + below);
+    }
+    const QSize start = platform::ButtonSizeForText(StartButton);
+    StartButton->resize(start);
     platform::FitClientToChildren(this);
     platform::ResizeClient(this, QSize(width(), height() + kBottomMargin));
 
@@ -95,7 +122,14 @@ void THelpForm::LayOut(const QSize& screenSize) {
     StartButton->move((width() - StartButton->width()) / 2, StartButton->y());
     platform::SetAnchors(StartButton, platform::akBottom);
 
-    platform::ResizeClient(this, ScaledClientSize(size(), ScaleFactor(screenSize)));
+    // The factor is reckoned in device pixels, so that the window grows with the scale factor
+    // as every other window does; it never grows past nine tenths of the screen.
+    QSize scaled = ScaledClientSize(size(), ScaleFactor(screenSize));
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal ratio = screen != nullptr ? screen->devicePixelRatio() : 1.0;
+    if (!screenSize.isEmpty())
+        scaled = scaled.boundedTo((QSizeF(screenSize) * 0.9 / ratio).toSize()).expandedTo(size());
+    platform::ResizeClient(this, scaled);
 
     // The text box takes what the window gives or takes; the title above it and the button
     // below keep their room.

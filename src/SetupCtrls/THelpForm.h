@@ -13,13 +13,17 @@ class QTextEdit;
 class THelpForm : public QWidget {
     Q_OBJECT
 public:
-    // Builds the window for a screen of the given size; it is not shown yet.
+    // Builds the window for a screen of the given size in device pixels; it is not shown yet.
     THelpForm(QWidget* owner, const QSize& screenSize);
 
     QTextEdit* HelpRich = nullptr;
     QLabel* HelpLabel = nullptr;
     QPushButton* CloseButton = nullptr; // the help window has no Close button: Start closes it
     QPushButton* StartButton = nullptr;
+
+    // Fills the text box with the formatted instructions; words whose colour would not stand
+    // out from the box's background get a dark band behind them.
+    void SetHelpText(const QByteArray& rtf);
 
     // Hides the window and starts the guided tour on the main window's board image.
     void StartButtonClick(QObject* Sender);

@@ -29,7 +29,8 @@ TJumperBase::TJumperBase(QWidget* parent, QSize size)
 
 QString TJumperBase::StateDescription() const {
     const QString choice = FOnDescribe ? FOnDescribe(const_cast<TJumperBase*>(this)) : QString();
-    return choice.isEmpty() ? ShuntText() : ShuntText() + QStringLiteral(", ") + choice;
+    //: The shunt's place and the choice it stands for, as a screen reader says them.
+    return choice.isEmpty() ? ShuntText() : tr("%1, %2").arg(ShuntText(), choice);
 }
 
 void TJumperBase::ShuntMoved() {

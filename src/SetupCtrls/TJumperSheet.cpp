@@ -7,6 +7,7 @@
 #include "SetupCtrls/TRadioPanel.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
@@ -33,7 +34,6 @@ constexpr qreal kOptionTitlePoints = 12;
 constexpr qreal kTextPoints = 10;
 constexpr qreal kSmallPoints = 9;
 const QColor kCircleColor(0xC0, 0x00, 0x00);
-const QString kSettingPrefix = QStringLiteral("Setting: ");
 
 qreal Dpi(const QPaintDevice& device) {
     return device.logicalDpiY();
@@ -351,6 +351,7 @@ void TJumperSheet::PaintOption(QPainter& painter, const TLayout& layout, qsizety
                          caption.Text);
     }
 
+    const QString settingPrefix = QCoreApplication::translate("TJumperSheet", "Setting: ");
     const QFontMetrics title(SheetFont(kOptionTitlePoints, true), &device);
     const QFontMetrics plain(SheetFont(kTextPoints), &device);
     const QFontMetrics bold(SheetFont(kTextPoints, true), &device);
@@ -361,9 +362,9 @@ void TJumperSheet::PaintOption(QPainter& painter, const TLayout& layout, qsizety
     y += title.height();
     painter.setFont(SheetFont(kTextPoints));
     painter.drawText(QRect(text.left(), y, text.width(), plain.height()),
-                     Qt::AlignLeft | Qt::AlignVCenter, kSettingPrefix);
+                     Qt::AlignLeft | Qt::AlignVCenter, settingPrefix);
     painter.setFont(SheetFont(kTextPoints, true));
-    const int prefix = plain.horizontalAdvance(kSettingPrefix);
+    const int prefix = plain.horizontalAdvance(settingPrefix);
     painter.drawText(QRect(text.left() + prefix, y, text.width() - prefix, bold.height()),
                      Qt::AlignLeft | Qt::AlignVCenter, option.Choice);
     y += bold.height() + Mm(device, 1);

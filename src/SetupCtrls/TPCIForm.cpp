@@ -4,6 +4,7 @@
 #include "SetupCtrls/TAccessibleFactory.h"
 #include "platform/Anchors.h"
 #include "platform/FormSizing.h"
+#include "platform/TextFit.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -23,7 +24,7 @@ TPCIForm::TPCIForm(QWidget* owner) : QWidget(owner, Qt::Window | Qt::WindowStays
 
     PCIMemo = new QPlainTextEdit(this);
     PCIMemo->setObjectName("PCIMemo");
-    PCIMemo->setAccessibleName("Installed cards");
+    PCIMemo->setAccessibleName(tr("Installed cards"));
     PCIMemo->setGeometry(8, 8, 305, 89);
     QFont memoFont(kProductFamily);
     memoFont.setPointSize(kCardListPoints);
@@ -34,9 +35,10 @@ TPCIForm::TPCIForm(QWidget* owner) : QWidget(owner, Qt::Window | Qt::WindowStays
 
     // The button is centred in the new window before it fits itself and is not centred again,
     // so it ends one pixel left of the support window's.
-    CloseButton = new QPushButton("Close", this);
+    CloseButton = new QPushButton(tr("Close"), this);
     CloseButton->setObjectName("CloseButton");
     CloseButton->setGeometry((width() - 73) / 2, 105, 73, 25);
+    CloseButton->resize(platform::ButtonSizeForText(CloseButton));
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, CloseButton, &QPushButton::click);
     setTabOrder(CloseButton, PCIMemo);

@@ -3,9 +3,11 @@
 #include "SetupCtrls/TAccessibleFactory.h"
 #include "SetupCtrls/TRadioPanel.h"
 #include "platform/DisplayPlatform.h"
+#include "platform/FormSizing.h"
 #include "platform/OnScreen.h"
 #include "platform/PtInRect.h"
 #include "platform/SkipTaskbar.h"
+#include "platform/TextFit.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -17,6 +19,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <algorithm>
 
 namespace {
 
@@ -29,6 +32,8 @@ constexpr int kButtonWidth = 58;
 constexpr int kButtonHeight = 25;
 constexpr int kButtonsFromBottom = kStatusHeight + kButtonHeight;
 constexpr int kMargin = 6;
+// The least room between two buttons, as the layout's smallest popup leaves it.
+constexpr int kButtonGap = 4;
 constexpr int kPanelGap = 1;
 // A tool window's title bar: its caption and a close box, nothing to minimise or maximise, so
 // that the caption has the room. Window managers read these through the Motif hints.
@@ -179,26 +184,35 @@ void TPopupForm::WatchFrame() {
 
 void TPopupForm::CreateControls(int memoHeight, const QStringList& lines) {
     using namespace platform;
-    const int cw = width();
-    const int ch = height();
+    // The status bar comes first in the tab order, as the layout has it. The buttons are
+    // measured before anything is placed: a caption longer than the layout's button widens
+    // the buttons, and the window grows to hold them.
     PopupStatus = new QStatusBar(this);
     PopupStatus->setObjectName("PopupStatus");
-    PopupStatus->setGeometry(0, ch - kStatusHeight, cw, kStatusHeight);
-    SetAnchors(PopupStatus, akLeft | akRight | akBottom);
     // The window's frame resizes it; a grip would be one more unnamed object to a screen reader.
     PopupStatus->setSizeGripEnabled(false);
+    QPushButton* previous = AddButton("PreviousButton", tr("Previous"));
+    QPushButton* next = AddButton("NextButton", tr("Next"));
+    QPushButton* done = AddButton("DoneButton", tr("Done"));
+    QSize button(kButtonWidth, kButtonHeight);
+    for (const QPushButton* each : {previous, next, done})
+        button = button.expandedTo(ButtonSizeForText(each));
+    ResizeClient(this, QSize(std::max(width(), 3 * button.width() + 2 * (kMargin + kButtonGap)),
+                             height() + button.height() - kButtonHeight));
+    setMinimumSize(minimumSize().expandedTo(size()));
 
-    const int buttonTop = ch - kButtonsFromBottom;
-    QPushButton* previous =
-        AddButton("PreviousButton", "Previous",
-                  QRect(kMargin, buttonTop, kButtonWidth, kButtonHeight), akLeft | akBottom);
-    QPushButton* next = AddButton(
-        "NextButton", "Next",
-        QRect((cw - kButtonWidth) / 2, buttonTop, kButtonWidth, kButtonHeight), TAnchors(akBottom));
-    QPushButton* done =
-        AddButton("DoneButton", "Done",
-                  QRect(cw - kButtonWidth - kMargin, buttonTop, kButtonWidth, kButtonHeight),
-                  akRight | akBottom);
+    const int cw = width();
+    const int ch = height();
+    PopupStatus->setGeometry(0, ch - kStatusHeight, cw, kStatusHeight);
+    SetAnchors(PopupStatus, akLeft | akRight | akBottom);
+
+    const int buttonTop = ch - kStatusHeight - button.height();
+    previous->setGeometry(QRect(QPoint(kMargin, buttonTop), button));
+    SetAnchors(previous, akLeft | akBottom);
+    next->setGeometry(QRect(QPoint((cw - button.width()) / 2, buttonTop), button));
+    SetAnchors(next, TAnchors(akBottom));
+    done->setGeometry(QRect(QPoint(cw - button.width() - kMargin, buttonTop), button));
+    SetAnchors(done, akRight | akBottom);
     connect(previous, &QPushButton::clicked, this,
             [this, previous] { emit PreviousRequested(previous); });
     connect(next, &QPushButton::clicked, this, [this, next] { emit NextRequested(next); });
@@ -206,7 +220,11 @@ void TPopupForm::CreateControls(int memoHeight, const QStringList& lines) {
 
     auto* memo = new QPlainTextEdit(this);
     memo->setObjectName("StatusMemo");
-    memo->setAccessibleName("Description");
+    memo->setAccessibleName(tr("Description"));
+    // The description is part of the option's panel: it takes the panel's font, not the
+    // font that a platform theme gives text boxes.
+    if (auto* panel = findChild<TRadioPanel*>(QString(), Qt::FindDirectChildrenOnly))
+        memo->setFont(panel->font());
     memo->setGeometry(kMargin, done->y() - kMargin - memoHeight, cw - 2 * kMargin, memoHeight);
     SetAnchors(memo, akLeft | akTop | akRight | akBottom);
     memo->setReadOnly(true);
@@ -232,11 +250,9 @@ void TPopupForm::MarkFocusOf(QWidget* control) {
     });
 }
 
-QPushButton* TPopupForm::AddButton(const char* name, const QString& caption, const QRect& bounds,
-                                   platform::TAnchors anchors) {
+QPushButton* TPopupForm::AddButton(const char* name, const QString& caption) {
     auto* button = new QPushButton(caption, this);
     button->setObjectName(name);
-    button->setGeometry(bounds);
-    platform::SetAnchors(button, anchors);
+    button->resize(kButtonWidth, kButtonHeight);
     return button;
 }

@@ -81,8 +81,8 @@ private:
 
     // Shows a focus ring around the control while it has the keyboard focus.
     void MarkFocusOf(QWidget* control);
-    QPushButton* AddButton(const char* name, const QString& caption, const QRect& bounds,
-                           platform::TAnchors anchors);
+    // A button of the layout's size, placed once all three are measured.
+    QPushButton* AddButton(const char* name, const QString& caption);
 
     bool FCloseOnLeave = false;
     bool FFrameUnknown = false;

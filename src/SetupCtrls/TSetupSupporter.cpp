@@ -12,6 +12,7 @@
 #include "platform/RtfReader.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMainWindow>
@@ -29,8 +30,6 @@
 namespace {
 
 const QColor kHeaderColor(Qt::black);
-const QString kNoCardFound = QStringLiteral("No Card Found");
-const QString kFileMenuCaption = QStringLiteral("&File");
 
 } // namespace
 
@@ -61,16 +60,16 @@ QString TSetupSupporter::CardName() const {
     return FUseCardNameB ? FCardNameB : FCardNameA;
 }
 
-QString TSetupSupporter::SeriesSuffix() const {
-    return FbSeries ? QStringLiteral(" Series") : QString();
+QString TSetupSupporter::CardTitle() const {
+    return FbSeries ? tr("%1 Series").arg(CardName()) : CardName();
 }
 
 QString TSetupSupporter::ProgramTitle() const {
-    return CardName() + SeriesSuffix() + QStringLiteral(" Settings Program");
+    return tr("%1 Settings Program").arg(CardTitle());
 }
 
 QByteArray TSetupSupporter::HelpText() const {
-    return producttexts::HelpRtf(FCompanyName, CardName(), SeriesSuffix(), FMultiPort,
+    return producttexts::HelpRtf(FCompanyName, CardName(), CardTitle(), FMultiPort,
                                  bool(FOnGetCardString));
 }
 
@@ -104,9 +103,12 @@ void TSetupSupporter::BuildWindows() {
     if (cardsFound)
         FHeaderLabel->setText(ProgramTitle());
     else
-        FHeaderLabel->setText(QStringLiteral("No ") + CardName() +
-                              (FbSeries ? QStringLiteral(" Series Card") : QString()) +
-                              QStringLiteral(" Found"));
+        FHeaderLabel->setText(FbSeries ? tr("No %1 Series Card Found").arg(CardName())
+                                       : tr("No %1 Found").arg(CardName()));
+    // Letters that the font lacks come from a fallback font, which may need more height
+    // (Japanese and Chinese do).
+    FHeaderLabel->resize(FHeaderLabel->width(),
+                         std::max(FHeaderLabel->height(), FHeaderLabel->sizeHint().height()));
     FHelpPending = true;
     UpdateTimer();
 }
@@ -135,12 +137,12 @@ void TSetupSupporter::BuildHeaderLabel(QWidget* mainWindow) {
 }
 
 void TSetupSupporter::BuildHelpForm(QWidget* mainWindow) {
-    // It grows with the screen that the main window is on.
+    // It grows with the screen that the main window is on, in that screen's device pixels.
     const QScreen* screen = mainWindow->screen();
-    FHelpForm = new THelpForm(mainWindow, screen != nullptr ? screen->geometry().size() : QSize());
-    platform::LoadRtf(FHelpForm->HelpRich->document(), HelpText());
-    // Loading leaves the box's cursor at the end; the reader starts at the top.
-    FHelpForm->HelpRich->moveCursor(QTextCursor::Start);
+    FHelpForm = new THelpForm(mainWindow, screen != nullptr ? screen->geometry().size() *
+                                                                  screen->devicePixelRatio()
+                                                            : QSize());
+    FHelpForm->SetHelpText(HelpText());
 }
 
 void TSetupSupporter::BuildTechForm(QWidget* mainWindow) {
@@ -158,15 +160,14 @@ void TSetupSupporter::AddDisplayCommand(QWidget* mainWindow) {
         return;
     QMenu* fileMenu = nullptr;
     for (QAction* item : menuBar->actions()) {
-        if (item->text() == kFileMenuCaption) {
+        if (item->text() == QCoreApplication::translate("MainMenu", "&File")) {
             fileMenu = item->menu();
             break;
         }
     }
     if (fileMenu == nullptr)
         return;
-    auto* command = new QAction(
-        QStringLiteral("Display ") + CardName() + QStringLiteral(" Cards Installed"), fileMenu);
+    auto* command = new QAction(tr("Display %1 Cards Installed").arg(CardName()), fileMenu);
     command->setObjectName("DisplayPCI");
     connect(command, &QAction::triggered, this, [this, command] { DisplayPCIClick(command); });
     fileMenu->insertAction(fileMenu->actions().value(0), command);
@@ -174,7 +175,7 @@ void TSetupSupporter::AddDisplayCommand(QWidget* mainWindow) {
 
 void TSetupSupporter::BuildPCIForm(QWidget* mainWindow) {
     FPCIForm = new TPCIForm(mainWindow);
-    FPCIForm->setWindowTitle(CardName() + QStringLiteral(" Cards installed"));
+    FPCIForm->setWindowTitle(tr("%1 Cards installed").arg(CardName()));
     connect(FPCIForm->CloseButton, &QPushButton::clicked, this,
             [this, button = FPCIForm->CloseButton] { CloseButtonClick(button); });
     FPCIForm->show();
@@ -200,7 +201,7 @@ bool TSetupSupporter::ListCards() {
         }
     }
     if (!found)
-        FPCIForm->PCIMemo->setPlainText(kNoCardFound);
+        FPCIForm->PCIMemo->setPlainText(tr("No Card Found"));
     return found;
 }
 
@@ -231,7 +232,8 @@ void TSetupSupporter::UpdateTimer() {
         return;
     FTimerId = StartTickTimer(TimerInterval);
     if (FTimerId == 0)
-        throw platform::EOutOfResources("Not enough timers available");
+        throw platform::EOutOfResources(
+            tr("Not enough timers available").toLocal8Bit().toStdString());
 }
 
 int TSetupSupporter::StartTickTimer(int intervalMs) {
@@ -253,7 +255,7 @@ void TSetupSupporter::timerEvent(QTimerEvent* event) {
     } catch (const std::exception& error) {
         ReportTickException(QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        ReportTickException(QStringLiteral("Unknown exception"));
+        ReportTickException(tr("Unknown exception"));
     }
 }
 
@@ -307,9 +309,8 @@ void TSetupSupporter::CalibrationPass() {
         // The timer stops before the box opens, so no pass runs while it is open.
         SetCalibrating(false);
         platform::MessageBoxRequest notice;
-        notice.text =
-            QStringLiteral("Error: calibration begun, but OnGetCalibString isn't assigned.");
-        notice.caption = QStringLiteral("OnGetCalibString Not Assigned");
+        notice.text = tr("Error: calibration begun, but OnGetCalibString isn't assigned.");
+        notice.caption = tr("OnGetCalibString Not Assigned");
         notice.buttons = platform::MessageBoxRequest::Buttons::Ok;
         platform::Application::Instance().MessageBox(notice);
         if (alive)
@@ -331,9 +332,9 @@ void TSetupSupporter::CalibrationPass() {
 
     SetCalibrating(false);
     platform::MessageBoxRequest failure;
-    failure.text = QStringLiteral("Total A/D failure. The card may not be installed, or it may be "
-                                  "installed at a different base address.");
-    failure.caption = QStringLiteral("Total A/D failure");
+    failure.text = tr("Total A/D failure. The card may not be installed, or it may be "
+                      "installed at a different base address.");
+    failure.caption = tr("Total A/D failure");
     failure.buttons = platform::MessageBoxRequest::Buttons::RetryCancel;
     failure.defaultButton = 1; // Cancel
     const platform::MessageResult answer = platform::Application::Instance().MessageBox(failure);
@@ -346,14 +347,15 @@ void TSetupSupporter::CalibrationPass() {
 }
 
 void TSetupSupporter::ShowChannelLine(std::uint8_t Channel, const QString& Text) {
-    const QString line = QStringLiteral("Channel ") + QString::number(Channel) + u'\t' + Text;
+    const QString line = tr("Channel %1").arg(Channel) + u'\t' + Text;
     for (const TCalibDisplay& display : FCalibDisplays) {
         QComboBox* list = display.ChannelList != nullptr ? *display.ChannelList : nullptr;
         if (list == nullptr)
             continue;
         // The owner fills each list with an item per channel beforehand.
         if (Channel >= list->count())
-            throw std::out_of_range("List index out of bounds (" + std::to_string(Channel) + ")");
+            throw std::out_of_range(
+                tr("List index out of bounds (%1)").arg(Channel).toLocal8Bit().toStdString());
         list->setItemText(Channel, line);
     }
 }
@@ -380,5 +382,5 @@ void TSetupSupporter::ResetRunButton(QPushButton* button) {
     if (const TNotifyEvent startClick = FOnStartButtonClick)
         *known = connect(button, &QPushButton::clicked, button,
                          [startClick, button] { startClick(button); });
-    button->setText(QStringLiteral("Start"));
+    button->setText(tr("Start"));
 }

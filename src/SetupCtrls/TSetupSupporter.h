@@ -81,7 +81,7 @@ public:
 
     // Texts derived from the properties.
     QString CardName() const;
-    QString SeriesSuffix() const;
+    QString CardTitle() const;
     // The title line when the card is there: "<card> Series Settings Program".
     QString ProgramTitle() const;
     // The help window's text as RTF.

@@ -4,6 +4,7 @@
 #include "platform/Anchors.h"
 #include "platform/FormSizing.h"
 #include "platform/OnScreen.h"
+#include "platform/TextFit.h"
 
 #include <QMainWindow>
 #include <QPlainTextEdit>
@@ -30,12 +31,12 @@ constexpr int kButtonMargin = 8;
 TTechForm::TTechForm(QWidget* owner) : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint) {
     TAccessibleFactory::Install();
     setObjectName("TechForm");
-    setWindowTitle("Technical Support");
+    setWindowTitle(tr("Technical Support"));
     resize(kNewFormSize);
 
     TechMemo = new QPlainTextEdit(this);
     TechMemo->setObjectName("TechMemo");
-    TechMemo->setAccessibleName("Support details");
+    TechMemo->setAccessibleName(tr("Support details"));
     // The focus starts on Close: a screen reader reads the window's description as it opens,
     // so the description is the support text.
     connect(TechMemo, &QPlainTextEdit::textChanged, this,
@@ -46,9 +47,10 @@ TTechForm::TTechForm(QWidget* owner) : QWidget(owner, Qt::Window | Qt::WindowSta
     TechMemo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     TechMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    CloseButton = new QPushButton("Close", this);
+    CloseButton = new QPushButton(tr("Close"), this);
     CloseButton->setObjectName("CloseButton");
     CloseButton->setGeometry(165, 105, 73, 25);
+    CloseButton->resize(platform::ButtonSizeForText(CloseButton));
     // Escape presses Close: it is the window's cancel button.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, CloseButton, &QPushButton::click);

@@ -20,13 +20,13 @@ void TThreeJumper::SetJumperState(TJumperState state) {
 QString TThreeJumper::ShuntText() const {
     switch (FJumperState) {
     case jsLeft:
-        return QStringLiteral("shunt on left pair");
+        return tr("shunt on left pair");
     case jsRight:
-        return QStringLiteral("shunt on right pair");
+        return tr("shunt on right pair");
     case jsOpen:
         break;
     }
-    return QStringLiteral("no shunt");
+    return tr("no shunt");
 }
 
 void TThreeJumper::SetAllowOpen(bool allow) {

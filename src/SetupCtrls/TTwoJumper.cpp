@@ -20,7 +20,7 @@ void TTwoJumper::SetClosed(bool closed) {
 }
 
 QString TTwoJumper::ShuntText() const {
-    return FClosed ? QStringLiteral("shunt on") : QStringLiteral("shunt off");
+    return FClosed ? tr("shunt on") : tr("shunt off");
 }
 
 void TTwoJumper::DrawBody(platform::Canvas& canvas, int w, int h) const {

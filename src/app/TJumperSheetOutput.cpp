@@ -5,6 +5,7 @@
 #include "platform/SafeFileWriter.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPdfWriter>
@@ -15,34 +16,51 @@
 
 namespace {
 
-const QString kSaveCaption = QStringLiteral("Save Jumper Sheet as PDF");
-const QString kPrintCaption = QStringLiteral("Print Jumper Sheet");
-const QString kSuggestedName = QStringLiteral("Jumper Sheet.pdf");
+QString Tr(const char* text) {
+    return QCoreApplication::translate("TJumperSheetOutput", text);
+}
+
+const char* const kSaveCaption =
+    QT_TRANSLATE_NOOP("TJumperSheetOutput", "Save Jumper Sheet as PDF");
+const char* const kPrintCaption = QT_TRANSLATE_NOOP("TJumperSheetOutput", "Print Jumper Sheet");
+const char* const kSuggestedName = QT_TRANSLATE_NOOP("TJumperSheetOutput", "Jumper Sheet.pdf");
 
 // Message boxes.
-const QString kNotSaved = QStringLiteral("The jumper sheet could not be saved as \"%1\".\n\n%2");
-const QString kNotPrintedToFile =
-    QStringLiteral("The jumper sheet could not be printed to the file \"%1\".\n\n%2");
-const QString kRefused = QStringLiteral(
+const char* const kNotSaved =
+    QT_TRANSLATE_NOOP("TJumperSheetOutput", "The jumper sheet could not be saved as \"%1\".\n\n%2");
+const char* const kNotPrintedToFile = QT_TRANSLATE_NOOP(
+    "TJumperSheetOutput", "The jumper sheet could not be printed to the file \"%1\".\n\n%2");
+const char* const kRefused = QT_TRANSLATE_NOOP(
+    "TJumperSheetOutput",
     "The jumper sheet could not be printed on \"%1\".\n\nThe print service answered: %2");
-const QString kUnreachable = QStringLiteral("The jumper sheet could not be printed on \"%1\": the "
+const char* const kUnreachable =
+    QT_TRANSLATE_NOOP("TJumperSheetOutput", "The jumper sheet could not be printed on \"%1\": the "
                                             "print service could not be reached.\n\n%2");
-const QString kPaused = QStringLiteral("The printer \"%1\" is paused. The jumper sheet waits in "
-                                       "its queue and prints once the printer is resumed.");
-const QString kNoPrinter = QStringLiteral("The jumper sheet could not be printed: no printer "
-                                          "was chosen.");
-const QString kNotDrawn = QStringLiteral("The page could not be drawn.");
+const char* const kPaused = QT_TRANSLATE_NOOP(
+    "TJumperSheetOutput", "The printer \"%1\" is paused. The jumper sheet waits in "
+                          "its queue and prints once the printer is resumed.");
+const char* const kNoPrinter =
+    QT_TRANSLATE_NOOP("TJumperSheetOutput", "The jumper sheet could not be printed: no printer "
+                                            "was chosen.");
+const char* const kNotDrawn =
+    QT_TRANSLATE_NOOP("TJumperSheetOutput", "The page could not be drawn.");
 
 // The status line.
-const QString kSavedAs = QStringLiteral("Jumper sheet saved as \"%1\".");
-const QString kSaveFailed = QStringLiteral("The jumper sheet was not saved.");
-const QString kPrintedToFile = QStringLiteral("Jumper sheet printed to the file \"%1\".");
-const QString kSentToPrinter = QStringLiteral("Jumper sheet sent to the printer \"%1\".");
-const QString kWaiting = QStringLiteral("Jumper sheet waiting: the printer \"%1\" is paused.");
-const QString kPrintFailed = QStringLiteral("The jumper sheet was not printed.");
+const char* const kSavedAs =
+    QT_TRANSLATE_NOOP("TJumperSheetOutput", "Jumper sheet saved as \"%1\".");
+const char* const kSaveFailed =
+    QT_TRANSLATE_NOOP("TJumperSheetOutput", "The jumper sheet was not saved.");
+const char* const kPrintedToFile =
+    QT_TRANSLATE_NOOP("TJumperSheetOutput", "Jumper sheet printed to the file \"%1\".");
+const char* const kSentToPrinter =
+    QT_TRANSLATE_NOOP("TJumperSheetOutput", "Jumper sheet sent to the printer \"%1\".");
+const char* const kWaiting =
+    QT_TRANSLATE_NOOP("TJumperSheetOutput", "Jumper sheet waiting: the printer \"%1\" is paused.");
+const char* const kPrintFailed =
+    QT_TRANSLATE_NOOP("TJumperSheetOutput", "The jumper sheet was not printed.");
 
 QString ChooseFileInDialog(QWidget* parent, const QString& suggestion) {
-    TSheetFileDialog dialog(parent, kSaveCaption);
+    TSheetFileDialog dialog(parent, Tr(kSaveCaption));
     dialog.selectFile(suggestion);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
@@ -51,7 +69,7 @@ QString ChooseFileInDialog(QWidget* parent, const QString& suggestion) {
 
 bool ChoosePrinterInDialog(QWidget* parent, QPrinter& printer) {
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(kPrintCaption);
+    dialog.setWindowTitle(Tr(kPrintCaption));
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -91,7 +109,7 @@ QByteArray TJumperSheetOutput::Document(const TJumperSheet& sheet, const QPageLa
 }
 
 bool TJumperSheetOutput::SaveAsPdf() {
-    const QString chosen = FChooseFile(FWindow, QDir(FFolder).filePath(kSuggestedName));
+    const QString chosen = FChooseFile(FWindow, QDir(FFolder).filePath(Tr(kSuggestedName)));
     if (chosen.isEmpty())
         return false;
     return SaveAsPdf(chosen);
@@ -101,15 +119,16 @@ bool TJumperSheetOutput::SaveAsPdf(const QString& fileName) {
     const QByteArray document = Document(FSource(), PageLayout());
     const platform::SafeFileWriter::Result written =
         document.isEmpty()
-            ? platform::SafeFileWriter::Result{platform::SafeFileWriter::Outcome::Failed, kNotDrawn}
+            ? platform::SafeFileWriter::Result{platform::SafeFileWriter::Outcome::Failed,
+                                               Tr(kNotDrawn)}
             : platform::SafeFileWriter::Write(fileName, document);
     if (!written) {
-        Report(kSaveCaption, kNotSaved.arg(Native(fileName), written.reason));
-        emit Finished(kSaveFailed, false);
+        Report(Tr(kSaveCaption), Tr(kNotSaved).arg(Native(fileName), written.reason));
+        emit Finished(Tr(kSaveFailed), false);
         return false;
     }
     FFolder = QFileInfo(fileName).absolutePath();
-    emit Finished(kSavedAs.arg(Native(fileName)), true);
+    emit Finished(Tr(kSavedAs).arg(Native(fileName)), true);
     return true;
 }
 
@@ -132,28 +151,29 @@ bool TJumperSheetOutput::PrintToFile(const TJumperSheet& sheet, const QPrinter& 
     const QByteArray document = Document(sheet, printer.pageLayout());
     const platform::SafeFileWriter::Result written =
         document.isEmpty()
-            ? platform::SafeFileWriter::Result{platform::SafeFileWriter::Outcome::Failed, kNotDrawn}
+            ? platform::SafeFileWriter::Result{platform::SafeFileWriter::Outcome::Failed,
+                                               Tr(kNotDrawn)}
             : platform::SafeFileWriter::Write(fileName, document);
     if (!written) {
-        Report(kPrintCaption, kNotPrintedToFile.arg(Native(fileName), written.reason));
-        emit Finished(kPrintFailed, false);
+        Report(Tr(kPrintCaption), Tr(kNotPrintedToFile).arg(Native(fileName), written.reason));
+        emit Finished(Tr(kPrintFailed), false);
         return false;
     }
-    emit Finished(kPrintedToFile.arg(Native(fileName)), true);
+    emit Finished(Tr(kPrintedToFile).arg(Native(fileName)), true);
     return true;
 }
 
 bool TJumperSheetOutput::PrintOnQueue(const TJumperSheet& sheet, QPrinter& printer) {
     const QString queue = printer.printerName();
     if (queue.isEmpty()) {
-        Report(kPrintCaption, kNoPrinter);
-        emit Finished(kPrintFailed, false);
+        Report(Tr(kPrintCaption), Tr(kNoPrinter));
+        emit Finished(Tr(kPrintFailed), false);
         return false;
     }
     const QByteArray document = Document(sheet, printer.pageLayout());
     if (document.isEmpty()) {
-        Report(kPrintCaption, kRefused.arg(queue, kNotDrawn));
-        emit Finished(kPrintFailed, false);
+        Report(Tr(kPrintCaption), Tr(kRefused).arg(queue, Tr(kNotDrawn)));
+        emit Finished(Tr(kPrintFailed), false);
         return false;
     }
     using platform::PrintService;
@@ -161,22 +181,22 @@ bool TJumperSheetOutput::PrintOnQueue(const TJumperSheet& sheet, QPrinter& print
         PrintService::Submit(queue, printer.docName(), document, JobOptions(printer));
     switch (job.outcome) {
     case PrintService::Outcome::Queued:
-        emit Finished(kSentToPrinter.arg(queue), true);
+        emit Finished(Tr(kSentToPrinter).arg(queue), true);
         return true;
     case PrintService::Outcome::Waiting:
-        Report(kPrintCaption,
-               job.reason.isEmpty() ? kPaused.arg(queue)
-                                    : kPaused.arg(queue) + QStringLiteral("\n\n") + job.reason,
+        Report(Tr(kPrintCaption),
+               job.reason.isEmpty() ? Tr(kPaused).arg(queue)
+                                    : Tr(kPaused).arg(queue) + QStringLiteral("\n\n") + job.reason,
                false);
-        emit Finished(kWaiting.arg(queue), true);
+        emit Finished(Tr(kWaiting).arg(queue), true);
         return true;
     case PrintService::Outcome::Refused:
-        Report(kPrintCaption, kRefused.arg(queue, job.reason));
-        emit Finished(kPrintFailed, false);
+        Report(Tr(kPrintCaption), Tr(kRefused).arg(queue, job.reason));
+        emit Finished(Tr(kPrintFailed), false);
         return false;
     case PrintService::Outcome::Unreachable:
-        Report(kPrintCaption, kUnreachable.arg(queue, job.reason));
-        emit Finished(kPrintFailed, false);
+        Report(Tr(kPrintCaption), Tr(kUnreachable).arg(queue, job.reason));
+        emit Finished(Tr(kPrintFailed), false);
         return false;
     }
     return false;

@@ -15,10 +15,12 @@
 #include "platform/FormScaling.h"
 #include "platform/ResourceBytes.h"
 #include "platform/ScreenWatch.h"
+#include "platform/TextFit.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,7 +51,7 @@ TMainForm::TMainForm(QWidget* parent) : TMainForm(StartCardPhotoDecode(), parent
 
 TMainForm::TMainForm(TCardPhotoDecode cardPhoto, QWidget* parent) : QMainWindow(parent) {
     setObjectName("MainForm");
-    setWindowTitle("Setup");
+    setWindowTitle(tr("Setup"));
     setWindowIcon(QIcon(kIconResource));
 
     // The window's font, scaled to the display's resolution; the layout follows its text
@@ -125,16 +127,17 @@ void TMainForm::CreateBoardImage(QWidget* client, TCardPhotoDecode& cardPhoto) {
     BoardImage1 = new TBoardImage(client);
     BoardImage1->setObjectName("BoardImage1");
     BoardImage1->setGeometry(S(QRect(166, 66, 600, 542)));
-    BoardImage1->setAccessibleName("Photograph of the NX-SER-1 card");
+    BoardImage1->setAccessibleName(tr("Photograph of the NX-SER-1 card"));
     BoardImage1->SetAutoSize(false);
     BoardImage1->SetStretch(true);
     // Each photograph's bytes stay in the program's image until the screen asks for its pixels.
     BoardImage1->Picture()->SetJpeg(std::move(cardPhoto.Photo));
     BoardImage1->Picture()->SetDetailJpeg(std::move(cardPhoto.Detail));
-    TermOutHighlight = AddHighlight("TermOutHighlight", {125, 224, 32, 20}, "&Output Termination");
-    ComHighlight = AddHighlight("ComHighlight", {159, 224, 42, 20}, "Communication &Protocol");
-    TermInHighlight = AddHighlight("TermInHighlight", {202, 224, 28, 20}, "&Input Termination");
-    ClockHighlight = AddHighlight("ClockHighlight", {232, 224, 38, 20}, "&Clock Speed");
+    TermOutHighlight =
+        AddHighlight("TermOutHighlight", {125, 224, 32, 20}, tr("&Output Termination"));
+    ComHighlight = AddHighlight("ComHighlight", {159, 224, 42, 20}, tr("Communication &Protocol"));
+    TermInHighlight = AddHighlight("TermInHighlight", {202, 224, 28, 20}, tr("&Input Termination"));
+    ClockHighlight = AddHighlight("ClockHighlight", {232, 224, 38, 20}, tr("&Clock Speed"));
 }
 
 TBoardHighlight* TMainForm::AddHighlight(const char* name, QRect bounds, const QString& title) {
@@ -225,7 +228,7 @@ void TMainForm::BindOnChange(QComboBox* box, THandler handler, const TOptionLayo
 void TMainForm::NameList(QComboBox* box, const QString& option) {
     box->setAccessibleName(option);
     box->lineEdit()->setAccessibleName(option);
-    box->view()->setAccessibleName(option + " choices");
+    box->view()->setAccessibleName(tr("%1 choices").arg(option));
 }
 
 void TMainForm::CreateOptionPanel(QWidget* client, const TOptionLayout& option) {
@@ -233,7 +236,7 @@ void TMainForm::CreateOptionPanel(QWidget* client, const TOptionLayout& option) 
     panel->SetOnEnter(Bound(option.onEnter));
     TJumperBase* jumper = AddJumper(panel, option);
     jumper->SetOnClick(Bound(option.onClick));
-    jumper->setAccessibleName(QString(option.option) + " jumper");
+    jumper->setAccessibleName(tr("%1 jumper").arg(option.Name()));
     // The row outlives every control; the description asks nothing of the form.
     jumper->SetOnDescribe(
         [&option](QObject* sender) { return option.Describe(*static_cast<TJumperBase*>(sender)); });
@@ -242,7 +245,8 @@ void TMainForm::CreateOptionPanel(QWidget* client, const TOptionLayout& option) 
             AddLabel(panel, label);
     }
     QComboBox* box = AddComboBox(panel, option);
-    NameList(box, option.option);
+    FitPanelToList(panel, box);
+    NameList(box, option.Name());
     BindOnChange(box, option.onChange, option);
     // The drawing follows its list in the Tab order.
     setTabOrder(box, jumper);
@@ -251,25 +255,25 @@ void TMainForm::CreateOptionPanel(QWidget* client, const TOptionLayout& option) 
 void TMainForm::CreateMainMenu() {
     MainMenu1 = menuBar();
     MainMenu1->setObjectName("MainMenu1");
-    File1 = MainMenu1->addMenu("&File");
+    File1 = MainMenu1->addMenu(QCoreApplication::translate("MainMenu", "&File"));
     File1->setObjectName("File1");
-    Display = File1->addAction("&Display NX-SER-1 Cards Installed");
+    Display = File1->addAction(tr("&Display NX-SER-1 Cards Installed"));
     Display->setObjectName("Display");
     // This product lists no cards: the entry stays in its place, unavailable.
     Display->setEnabled(false);
     CreateSheetEntries();
     File1->addSeparator();
-    Exit2 = File1->addAction("&Exit");
+    Exit2 = File1->addAction(tr("&Exit"));
     Exit2->setObjectName("Exit2");
     connect(Exit2, &QAction::triggered, this, [this] { Exit2Click(Exit2); });
 
-    Help1 = MainMenu1->addMenu("&Help");
+    Help1 = MainMenu1->addMenu(QCoreApplication::translate("MainMenu", "&Help"));
     Help1->setObjectName("Help1");
-    Howtousethisprogram1 = Help1->addAction("H&ow to use this program");
+    Howtousethisprogram1 = Help1->addAction(tr("H&ow to use this program"));
     Howtousethisprogram1->setObjectName("Howtousethisprogram1");
     connect(Howtousethisprogram1, &QAction::triggered, this,
             [this] { Howtousethisprogram1Click(Howtousethisprogram1); });
-    TechnicalSupport1 = Help1->addAction("&Technical Support");
+    TechnicalSupport1 = Help1->addAction(tr("&Technical Support"));
     TechnicalSupport1->setObjectName("TechnicalSupport1");
     connect(TechnicalSupport1, &QAction::triggered, this,
             [this] { TechnicalSupport1Click(TechnicalSupport1); });
@@ -278,11 +282,11 @@ void TMainForm::CreateMainMenu() {
 void TMainForm::CreateSheetEntries() {
     SheetOutput = new TJumperSheetOutput(
         this, [this] { return TJumperSheet::FromBoard(*BoardImage1, SetSup->ProgramTitle()); });
-    PrintSheet1 = File1->addAction("&Print Jumper Sheet...");
+    PrintSheet1 = File1->addAction(tr("&Print Jumper Sheet..."));
     PrintSheet1->setObjectName("PrintSheet1");
     PrintSheet1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(PrintSheet1, &QAction::triggered, SheetOutput, [this] { SheetOutput->Print(); });
-    SaveSheet1 = File1->addAction("&Save Jumper Sheet as PDF...");
+    SaveSheet1 = File1->addAction(tr("&Save Jumper Sheet as PDF..."));
     SaveSheet1->setObjectName("SaveSheet1");
     SaveSheet1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     connect(SaveSheet1, &QAction::triggered, SheetOutput, [this] { SheetOutput->SaveAsPdf(); });
@@ -305,7 +309,7 @@ void TMainForm::CreateSetupSupporter() {
     SetSup->SetCompanyName("KIRVO");
     SetSup->SetCardNameA("NX-SER-1");
     SetSup->SetCardNameB("NX-SER-2");
-    SetSup->SetCallHow("between 8 am and 5 pm Pacific Time at (555) 010-4477");
+    SetSup->SetCallHow(tr("between 8 am and 5 pm Pacific Time at (555) 010-4477"));
     SetSup->SetChangeButtons(true);
 }
 
@@ -328,7 +332,9 @@ template <typename T> T* TMainForm::Place(QWidget* parent, const TOptionLayout::
 
 TRadioPanel* TMainForm::AddPanel(QWidget* client, const TOptionLayout& option) {
     TRadioPanel* panel = Place(client, option.panel);
-    panel->SetLines({option.text});
+    panel->SetLines({option.Text()});
+    // Its description in the popup follows the layout's scale, as the panel does.
+    panel->SetMemoHeight(S(TRadioPanel::kDefaultMemoHeight));
     // The panel moves into a popup window later; it keeps the layout's font there, so its
     // self-sized labels still fit.
     panel->setFont(font());
@@ -361,13 +367,30 @@ QLabel* TMainForm::AddLabel(QWidget* panel, const TOptionLayout::TPinLabel& pinL
     return label;
 }
 
+void TMainForm::FitPanelToList(TRadioPanel* panel, QComboBox* box) {
+    const QSize needed = platform::ComboSizeForItems(box);
+    const int wider = needed.width() - box->width();
+    const int taller = needed.height() - box->height();
+    if (wider <= 0 && taller <= 0)
+        return;
+    // What lies right of the list (the drawing and its labels) moves over as far as the list
+    // grows, and the panel grows with it.
+    const int listRight = box->geometry().right();
+    for (QWidget* child : panel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child != box && child->x() > listRight)
+            child->move(child->x() + wider, child->y());
+    }
+    box->resize(needed);
+    panel->resize(panel->width() + std::max(wider, 0), panel->height() + std::max(taller, 0));
+}
+
 QComboBox* TMainForm::AddComboBox(QWidget* panel, const TOptionLayout& option) {
     auto* box = new QComboBox(panel);
     this->*option.box.member = box;
     box->setObjectName(option.box.name);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
-    box->addItems({option.items[0], option.items[1]});
+    box->addItems({option.Item(0), option.Item(1)});
     box->setCurrentIndex(-1);
     box->lineEdit()->clear();
     box->setGeometry(S(option.box.bounds));

@@ -135,6 +135,9 @@ private:
     TRadioPanel* AddPanel(QWidget* client, const TOptionLayout& option);
     TJumperBase* AddJumper(TRadioPanel* panel, const TOptionLayout& option);
     QLabel* AddLabel(QWidget* panel, const TOptionLayout::TPinLabel& pinLabel);
+    // A list whose choices do not fit its layout size widens (and grows taller where the
+    // style needs it), moving what lies to its right and growing its panel.
+    void FitPanelToList(TRadioPanel* panel, QComboBox* box);
     QComboBox* AddComboBox(QWidget* panel, const TOptionLayout& option);
 
     // A control's event bound to one of the handlers; it runs only while the form is whole.

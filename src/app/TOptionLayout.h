@@ -74,6 +74,11 @@ struct TOptionLayout {
     int ChoiceAt(const TJumperBase& drawing) const;
     // Puts the drawing's shunt on the place of choice 0 or 1.
     void Draw(TJumperBase& drawing, int choice) const;
+    // The option's name, description and choices in the application's language; the
+    // layout's texts above are the English sources.
+    QString Name() const;
+    QString Text() const;
+    QString Item(int choice) const;
     // The text of the choice that the drawing shows, empty for none.
     QString Describe(const TJumperBase& drawing) const;
 };

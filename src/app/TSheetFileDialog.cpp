@@ -1,18 +1,23 @@
 #include "app/TSheetFileDialog.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
 
+QString Tr(const char* text) {
+    return QCoreApplication::translate("TSheetFileDialog", text);
+}
+
 const QString kPdfSuffix = QStringLiteral("pdf");
-const QString kPdfFilter = QStringLiteral("PDF documents (*.pdf)");
+const char* const kPdfFilter = QT_TRANSLATE_NOOP("TSheetFileDialog", "PDF documents (*.pdf)");
 
 } // namespace
 
 TSheetFileDialog::TSheetFileDialog(QWidget* parent, const QString& caption)
     : QFileDialog(parent, caption) {
     setAcceptMode(QFileDialog::AcceptSave);
-    setNameFilter(kPdfFilter);
+    setNameFilter(Tr(kPdfFilter));
     // The dialog adds the ending itself to a name without any dot; accept() to the others.
     setDefaultSuffix(kPdfSuffix);
 }

@@ -2,6 +2,7 @@
 #include "platform/DisplayPlatform.h"
 #include "platform/FontConfigPreload.h"
 #include "platform/LaunchTokens.h"
+#include "platform/Translations.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -20,6 +21,9 @@ int main(int argc, char** argv) {
     platform::FontConfigPreload fontConfig;
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName("com.kirvo.settings"); // ties windows to the launcher
+    // The language the environment asks for; English, the source, loads nothing.
+    platform::Translations translations(QStringLiteral("settings"));
+    translations.InstallFromEnvironment();
     TMainForm::TCardPhotoDecode cardPhoto = TMainForm::StartCardPhotoDecode();
     fontConfig.Wait(); // the window measures its text first thing
     TMainForm mainForm(std::move(cardPhoto));

@@ -1,0 +1,69 @@
+#include "platform/Translations.h"
+
+#include "platform/UiLanguage.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+
+namespace platform {
+
+namespace {
+
+const QString kFolder = QStringLiteral(":/i18n");
+
+} // namespace
+
+Translations::Translations(QString catalogue) : FCatalogue(std::move(catalogue)) {}
+
+Translations::~Translations() {
+    Remove();
+}
+
+QStringList Translations::Available() const {
+    const QString prefix = FCatalogue + u'_';
+    QStringList languages;
+    for (const QString& file : QDir(kFolder).entryList({prefix + QStringLiteral("*.qm")}))
+        languages.append(file.mid(prefix.size()).chopped(3));
+    return languages;
+}
+
+QString Translations::InstallFromEnvironment() {
+    const QString language = UiLanguage::Choose(Available());
+    if (language.isEmpty())
+        return {};
+    return Install(language) ? language : QString();
+}
+
+bool Translations::Install(const QString& language) {
+    Remove();
+    if (language.isEmpty() ||
+        !FOwn.load(FCatalogue + u'_' + language, kFolder, QString(), QStringLiteral(".qm")))
+        return false;
+    FLanguage = language;
+    QCoreApplication::installTranslator(&FOwn);
+    // Qt's own catalogue falls back from zh_TW to zh and so on; English has none to load.
+    if (FQt.load(QStringLiteral("qtbase_") + language,
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&FQt);
+    // Dates and numbers follow the language, unless the locale already speaks it (de_AT keeps
+    // its own long dates).
+    const QLocale locale(language);
+    if (QLocale::system().language() != locale.language())
+        QLocale::setDefault(locale);
+    else
+        QLocale::setDefault(QLocale::system());
+    return true;
+}
+
+void Translations::Remove() {
+    if (FLanguage.isEmpty())
+        return;
+    QCoreApplication::removeTranslator(&FQt);
+    QCoreApplication::removeTranslator(&FOwn);
+    FLanguage.clear();
+    QLocale::setDefault(QLocale::system());
+}
+
+} // namespace platform

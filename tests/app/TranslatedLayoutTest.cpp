@@ -1,0 +1,341 @@
+#include "common/TestSupport.h"
+
+#include "SetupCtrls/TBoardHighlight.h"
+#include "SetupCtrls/THelpForm.h"
+#include "SetupCtrls/TPopupForm.h"
+#include "SetupCtrls/TSetupSupporter.h"
+#include "SetupCtrls/TTechForm.h"
+#include "app/TMainForm.h"
+#include "platform/Application.h"
+#include "platform/TextContrast.h"
+#include "platform/Translations.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+#include <memory>
+#include <ostream>
+
+// Every window and menu of the program in each language and the pseudo-language: no text is
+// cut, no two controls overlap, mnemonics differ within each menu, and in the pseudo-language
+// every text a user sees came through the translation system. ctest runs the suite again at
+// 120 and 144 dots per inch and under the Adwaita styles; one case sets the fonts a platform
+// theme would set.
+namespace {
+
+struct LanguageCase {
+    const char* name;
+    const char* language; // empty: English
+    bool themeFonts = false;
+};
+
+void PrintTo(const LanguageCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+// Texts printed on the card, which stay as printed.
+const QSet<QString> kSilkscreen{"TERMOUT", "TERMIN", "485", "422", "X1", "X4"};
+
+bool HasPseudoMarks(const QString& text) {
+    const QString trimmed = text.trimmed();
+    return trimmed.contains(u'[') && trimmed.contains(u']') && trimmed.contains(QChar(0x00B7));
+}
+
+class TranslatedLayout : public ::testing::TestWithParam<LanguageCase> {
+protected:
+    void SetUp() override {
+        savedFont = QApplication::font();
+        if (GetParam().themeFonts) {
+            // As qt6ct or Plasma's theme sets them: a larger general font, and its own for
+            // buttons and text boxes.
+            QFont general("DejaVu Serif");
+            general.setPointSize(11);
+            QApplication::setFont(general);
+            QFont buttons("DejaVu Sans");
+            buttons.setPointSize(12);
+            QApplication::setFont(buttons, "QPushButton");
+            QApplication::setFont(buttons, "QPlainTextEdit");
+        }
+        if (*GetParam().language != '\0') {
+            ASSERT_TRUE(translations.Install(GetParam().language))
+                << "no translation for " << GetParam().language;
+        }
+        form = std::make_unique<TMainForm>();
+        form->show();
+        // The supporter's windows, as the first idle moment builds them.
+        bool done = true;
+        form->SetSup->ApplicationIdle(form->SetSup, done);
+        platform::Application::Instance().SetOnIdle(nullptr);
+        testsupport::WaitUntil([&] { return form->SetSup->HelpForm() != nullptr; });
+    }
+    void TearDown() override {
+        form.reset();
+        testsupport::DeleteAllTopLevelWidgets();
+        QApplication::setFont(savedFont);
+        QApplication::setFont(QFont(), "QPushButton");
+        QApplication::setFont(QFont(), "QPlainTextEdit");
+    }
+
+    // Opens each circle's popup, pinned, one at a time as the Previous and Next walk does.
+    QList<TPopupForm*> OpenPopups() {
+        QList<TPopupForm*> popups;
+        for (TBoardHighlight* circle : form->findChildren<TBoardHighlight*>()) {
+            circle->Activate();
+            if (circle->Popup() != nullptr)
+                popups.append(circle->Popup());
+        }
+        return popups;
+    }
+
+    // Every visible control of a window whose text does not fit, or which overlaps a sibling.
+    static QStringList Faults(QWidget* window) {
+        QStringList faults;
+        const auto visible = [window](QWidget* w) { return w->isVisibleTo(window); };
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+            if (!visible(widget) || widget->window() != window)
+                continue;
+            const QString where = window->objectName() + "/" + widget->objectName();
+            if (auto* button = qobject_cast<QPushButton*>(widget)) {
+                QStyleOptionButton option;
+                option.initFrom(button);
+                option.rect = button->rect();
+                const QRect contents =
+                    button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+                const QSize text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+                if (text.width() > contents.width() || text.height() > contents.height())
+                    faults << where + QString(": \"%1\" needs %2 x %3, has %4 x %5")
+                                          .arg(button->text())
+                                          .arg(text.width())
+                                          .arg(text.height())
+                                          .arg(contents.width())
+                                          .arg(contents.height());
+            } else if (auto* box = qobject_cast<QComboBox*>(widget)) {
+                QStyleOptionComboBox option;
+                option.initFrom(box);
+                option.rect = box->rect();
+                option.editable = box->isEditable();
+                option.frame = box->hasFrame();
+                const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                                 QStyle::SC_ComboBoxEditField, box);
+                for (int i = 0; i < box->count(); ++i) {
+                    const int text = box->fontMetrics().horizontalAdvance(box->itemText(i));
+                    if (text > field.width())
+                        faults << where + QString(": choice \"%1\" needs %2, has %3")
+                                              .arg(box->itemText(i))
+                                              .arg(text)
+                                              .arg(field.width());
+                }
+                if (field.height() < box->fontMetrics().height())
+                    faults << where + QString(": its text field is %1 high, the text %2")
+                                          .arg(field.height())
+                                          .arg(box->fontMetrics().height());
+            } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+                const QSize needed = label->wordWrap()
+                                         ? QSize(0, label->heightForWidth(label->width()))
+                                         : label->sizeHint();
+                if (needed.width() > label->width() || needed.height() > label->height())
+                    faults << where + QString(": \"%1\" needs %2 x %3, has %4 x %5")
+                                          .arg(label->text())
+                                          .arg(needed.width())
+                                          .arg(needed.height())
+                                          .arg(label->width())
+                                          .arg(label->height());
+            }
+            // Siblings share no pixel; a window's own children only.
+            const QList<QWidget*> siblings = widget->parentWidget()->findChildren<QWidget*>(
+                QString(), Qt::FindDirectChildrenOnly);
+            for (QWidget* other : siblings) {
+                if (other <= widget || !visible(other) || other->isWindow() || widget->isWindow())
+                    continue;
+                // The title line lies across the top of the client area, over the photograph's
+                // empty margin by design.
+                if (widget->objectName() == "HeaderLabel" || other->objectName() == "HeaderLabel")
+                    continue;
+                // A focus ring lies around its control on purpose.
+                if (qobject_cast<QFocusFrame*>(widget) != nullptr ||
+                    qobject_cast<QFocusFrame*>(other) != nullptr)
+                    continue;
+                if (widget->geometry().intersects(other->geometry()))
+                    faults << where + " overlaps " + other->objectName();
+            }
+        }
+        return faults;
+    }
+
+    static QStringList MnemonicRepeats(const QList<QAction*>& actions, const QString& menu) {
+        QStringList faults;
+        QSet<QChar> letters;
+        for (const QAction* action : actions) {
+            const QString text = action->text();
+            const qsizetype mark = text.indexOf(QRegularExpression("&[^&]"));
+            if (mark < 0 || action->isSeparator())
+                continue;
+            const QChar letter = text.at(mark + 1).toLower();
+            if (letters.contains(letter))
+                faults << menu + ": mnemonic " + letter + " repeats in \"" + text + "\"";
+            letters.insert(letter);
+        }
+        return faults;
+    }
+
+    QFont savedFont;
+    platform::Translations translations{QStringLiteral("settings")};
+    std::unique_ptr<TMainForm> form;
+};
+
+TEST_P(TranslatedLayout, EveryTextWholeInEveryWindow) {
+    QList<QWidget*> windows{form.get(), form->SetSup->HelpForm(), form->SetSup->TechForm()};
+    for (TPopupForm* popup : OpenPopups())
+        windows.append(popup);
+    ASSERT_EQ(windows.size(), 7) << "main window, help, support and four popups";
+    QStringList faults;
+    for (QWidget* window : windows) {
+        window->show();
+        faults << Faults(window);
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+}
+
+TEST_P(TranslatedLayout, MnemonicsDifferWithinEachMenu) {
+    OpenPopups(); // the circles' entries join the Settings menu at their first paint
+    testsupport::WaitUntil([&] {
+        for (QAction* item : form->menuBar()->actions())
+            if (item->menu() != nullptr && item->menu()->actions().size() == 4)
+                return true;
+        return false;
+    });
+    QStringList faults = MnemonicRepeats(form->menuBar()->actions(), "menu bar");
+    int menus = 0;
+    for (QAction* item : form->menuBar()->actions()) {
+        if (item->menu() == nullptr)
+            continue;
+        ++menus;
+        faults << MnemonicRepeats(item->menu()->actions(), item->text());
+    }
+    EXPECT_EQ(menus, 3);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+}
+
+// A text without the pseudo marks never passed through the translation system.
+TEST_P(TranslatedLayout, PseudoMarksOnEveryVisibleText) {
+    if (QString(GetParam().language) != "en_XA" || GetParam().themeFonts)
+        GTEST_SKIP() << "the pseudo-language's own check";
+    QList<QWidget*> windows{form.get(), form->SetSup->HelpForm(), form->SetSup->TechForm()};
+    for (TPopupForm* popup : OpenPopups())
+        windows.append(popup);
+    QStringList unmarked;
+    const auto check = [&](const QString& where, const QString& text) {
+        if (!text.isEmpty() && !kSilkscreen.contains(text) && !HasPseudoMarks(text))
+            unmarked << where + ": " + text;
+    };
+    for (QWidget* window : windows) {
+        check(window->objectName() + " caption", window->windowTitle());
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(window))
+                continue;
+            const QString where = window->objectName() + "/" + w->objectName();
+            check(where + " accessible name", w->accessibleName());
+            if (auto* label = qobject_cast<QLabel*>(w))
+                check(where, label->text());
+            else if (auto* button = qobject_cast<QAbstractButton*>(w))
+                check(where, button->text());
+            else if (auto* box = qobject_cast<QComboBox*>(w))
+                for (int i = 0; i < box->count(); ++i)
+                    check(where, box->itemText(i));
+            else if (auto* memo = qobject_cast<QPlainTextEdit*>(w))
+                check(where, memo->toPlainText());
+            else if (auto* rich = qobject_cast<QTextEdit*>(w))
+                check(where, rich->toPlainText().section(u'\n', 0, 0));
+        }
+    }
+    for (QAction* item : form->menuBar()->actions()) {
+        check("menu bar", item->text());
+        if (item->menu() != nullptr)
+            for (QAction* entry : item->menu()->actions())
+                if (!entry->isSeparator())
+                    check(item->text(), entry->text());
+    }
+    EXPECT_TRUE(unmarked.isEmpty()) << unmarked.join('\n').toStdString();
+}
+
+// Each text against the background it is drawn on: the controls' colours in every window, and
+// every run of the help's formatted text, its coloured words included.
+TEST_P(TranslatedLayout, EveryTextStandsOutFromItsBackground) {
+    QList<QWidget*> windows{form.get(), form->SetSup->HelpForm(), form->SetSup->TechForm()};
+    for (TPopupForm* popup : OpenPopups())
+        windows.append(popup);
+    QStringList faults;
+    const auto check = [&](const QString& where, const QColor& text, const QColor& background) {
+        const double ratio = platform::ContrastRatio(text, background);
+        if (ratio < platform::kMinimumTextContrast)
+            faults << where + QString(": %1 on %2 is %3:1")
+                                  .arg(text.name(), background.name())
+                                  .arg(ratio, 0, 'f', 2);
+    };
+    for (QWidget* window : windows) {
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(window))
+                continue;
+            const QString where = window->objectName() + "/" + w->objectName();
+            const QPalette& colors = w->palette();
+            if (qobject_cast<QLabel*>(w) != nullptr) {
+                // A label is drawn on its parent's background.
+                const QWidget* under = w->parentWidget();
+                while (under != nullptr && !under->autoFillBackground() && !under->isWindow())
+                    under = under->parentWidget();
+                check(where, colors.color(QPalette::WindowText),
+                      under != nullptr ? under->palette().color(QPalette::Window)
+                                       : colors.color(QPalette::Window));
+            } else if (qobject_cast<QAbstractButton*>(w) != nullptr) {
+                check(where, colors.color(QPalette::ButtonText), colors.color(QPalette::Button));
+            } else if (qobject_cast<QComboBox*>(w) != nullptr ||
+                       qobject_cast<QPlainTextEdit*>(w) != nullptr) {
+                check(where, colors.color(QPalette::Text), colors.color(QPalette::Base));
+            }
+        }
+    }
+    QTextEdit* help = form->SetSup->HelpForm()->HelpRich;
+    const QColor base = help->palette().color(QPalette::Base);
+    int runs = 0;
+    for (QTextBlock block = help->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            const QColor text = format.hasProperty(QTextFormat::ForegroundBrush)
+                                    ? format.foreground().color()
+                                    : help->palette().color(QPalette::Text);
+            const QColor background = format.hasProperty(QTextFormat::BackgroundBrush)
+                                          ? format.background().color()
+                                          : base;
+            check("help text \"" + it.fragment().text() + "\"", text, background);
+            ++runs;
+        }
+    }
+    EXPECT_GE(runs, 10) << "the help's coloured words are runs of their own";
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, TranslatedLayout,
+    testing::Values(LanguageCase{"English", ""}, LanguageCase{"German", "de"},
+                    LanguageCase{"French", "fr"}, LanguageCase{"Spanish", "es"},
+                    LanguageCase{"Japanese", "ja"}, LanguageCase{"TraditionalChinese", "zh_TW"},
+                    LanguageCase{"Pseudo", "en_XA"},
+                    LanguageCase{"PseudoThemeFonts", "en_XA", true},
+                    LanguageCase{"GermanThemeFonts", "de", true}),
+    [](const testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.name); });
+
+} // namespace

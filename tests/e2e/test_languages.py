@@ -1,0 +1,174 @@
+"""The program in German and in Japanese, as a buyer who reads them meets it: started with
+LANGUAGE set, its menus, a popup and the help window are read over the desktop's accessibility
+bus, Qt's own file dialog speaks German too, and the saved jumper sheet is German."""
+
+import os
+import subprocess
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(__file__))
+import a11y  # noqa: E402
+from desktop import PROGRAM, Desktop  # noqa: E402
+from Xlib import X, display, protocol  # noqa: E402
+
+DESKTOP = None
+BUS = None
+SHOTS = os.environ.get("SETTINGS_SHOTS", "")
+
+
+def setUpModule():
+    global DESKTOP, BUS
+    DESKTOP = Desktop(PROGRAM)
+    try:
+        BUS = a11y.AccessibilityBus(DESKTOP.display).start()
+    except BaseException:
+        DESKTOP.close()
+        raise
+
+
+def tearDownModule():
+    if BUS is not None:
+        BUS.stop()
+    if DESKTOP is not None:
+        DESKTOP.close()
+
+
+def names(root, role):
+    return [a11y.safe(lambda: node.name, "") for node in a11y.walk(root)
+            if a11y.safe(node.getRoleName, "") == role]
+
+
+class LanguageTestCase(unittest.TestCase):
+    LANGUAGE = None
+    MAIN = None
+    HELP = None
+
+    def setUp(self):
+        self.desktop = DESKTOP
+        self.desktop.start("LANGUAGE=" + self.LANGUAGE, "LANG=C.UTF-8",
+                           "DBUS_SESSION_BUS_ADDRESS=" + BUS.address,
+                           "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1")
+        self.app = a11y.application("Settings", pid=self.desktop.app.pid)
+        self.main = self.desktop.wait_for_window(self.MAIN)
+        self.help = self.desktop.wait_for_window(self.HELP)
+
+    def tearDown(self):
+        if SHOTS:
+            os.makedirs(SHOTS, exist_ok=True)
+            self.desktop.screenshot(os.path.join(SHOTS, self.id().split(".")[-1] + ".png"))
+        # Closed as the window manager's close box closes it: the English title that the
+        # other modules look for is not there.
+        # The request is repeated: on a loaded machine the first may come before the window
+        # manager has taken the window.
+        code = None
+        for _ in range(4):
+            main = self.desktop.find_window(self.MAIN) if self.desktop.running() else None
+            if main is not None:
+                self.close_by_window_manager(main)
+            try:
+                code = self.desktop.app.wait(timeout=10)
+                break
+            except subprocess.TimeoutExpired:
+                pass
+        if code is None:
+            self.desktop.app.kill()
+            code = self.desktop.app.wait()
+        self.assertEqual(code, 0, "exit code; the program's output:\n" + self.desktop.output())
+
+    def close_by_window_manager(self, window):
+        connection = display.Display(self.desktop.display)
+        try:
+            target = connection.create_resource_object("window", int(window))
+            request = protocol.event.ClientMessage(
+                window=target, client_type=connection.intern_atom("_NET_CLOSE_WINDOW"),
+                data=(32, [X.CurrentTime, 2, 0, 0, 0]))
+            connection.screen().root.send_event(
+                request, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+            connection.flush()
+        finally:
+            connection.close()
+
+    def wait_for_names(self, role, expected, timeout=15):
+        """Waits until the program's objects of a role include every expected name."""
+        return self.desktop.wait_for(
+            lambda: set(expected) <= set(names(self.app, role)),
+            "%s named %s (heard: %s)" % (role, expected, names(self.app, role)), timeout)
+
+
+class GermanTest(LanguageTestCase):
+    LANGUAGE = "de"
+    MAIN = "Einrichtung"
+    HELP = "Anleitung zum Einstellungsprogramm"
+
+    def test_menus_popup_help_file_dialog_and_sheet_read_in_german(self):
+        self.wait_for_names("menu item", ["Datei", "Einstellungen", "Hilfe",
+                                          "Jumper-Blatt drucken...",
+                                          "Jumper-Blatt als PDF speichern...", "Beenden",
+                                          "So benutzen Sie dieses Programm",
+                                          "Technischer Support", "Ausgangsterminierung",
+                                          "Kommunikationsprotokoll", "Eingangsterminierung",
+                                          "Taktfrequenz"])
+        # The help window: its title, its text and its button.
+        self.wait_for_names("label", ["So benutzen Sie dieses Programm"])
+        help_texts = [a11y.safe(lambda: node.queryText().getText(0, -1), "")
+                      for node in a11y.walk(self.app)
+                      if a11y.safe(lambda: node.name, "") == "Anleitung"]
+        self.assertTrue(any(text.startswith("Einstellungsprogramm für KIRVO NX-SER-1-Serie")
+                            for text in help_texts), help_texts)
+        self.assertIn("Gelbe Kreise", " ".join(help_texts))
+
+        # Start opens the first popup, German throughout.
+        self.desktop.activate(self.help)
+        self.desktop.key("Return")
+        popup = self.desktop.wait_for_window("Ausgangsterminierung")
+        self.wait_for_names("push button", ["Zurück", "Weiter", "Fertig"])
+        self.assertIn("Terminierung ein", names(self.app, "combo box") +
+                      names(self.app, "list item") + [
+                          a11y.safe(lambda: node.queryText().getText(0, -1), "")
+                          for node in a11y.walk(self.app)
+                          if a11y.safe(node.getRoleName, "") == "text"])
+        if SHOTS:
+            self.desktop.screenshot(os.path.join(SHOTS, "de_popup.png"))
+        self.desktop.activate(popup)
+        self.desktop.key("Escape")
+        self.desktop.wait_for_no_window("Ausgangsterminierung")
+
+        # File > Save: Qt's own file dialog in German, and the saved sheet German.
+        self.desktop.use_menu(self.main, "alt+d", "s")
+        dialog = self.desktop.wait_for_window("Jumper-Blatt als PDF speichern", timeout=20)
+        self.wait_for_names("push button", ["Speichern", "Abbrechen"])
+        self.desktop.activate(dialog)
+        target = os.path.join(self.desktop.workdir, "blatt")
+        self.desktop.key("ctrl+a")
+        self.desktop.xdotool("type", "--delay", "20", target)
+        self.desktop.key("Return")
+        self.desktop.wait_for_no_window("Jumper-Blatt als PDF speichern", timeout=20)
+        pdf = target + ".pdf"
+        self.desktop.wait_for(lambda: os.path.exists(pdf), "the document saved", 30)
+        text = subprocess.run(["pdftotext", pdf, "-"], capture_output=True, text=True,
+                              check=True).stdout
+        self.assertIn("Einstellungsprogramm für NX-SER-1-Serie", text)
+        self.assertIn("Einstellung: Terminierung ein", text)
+        self.assertIn("Kommunikationsprotokoll", text)
+
+
+class JapaneseTest(LanguageTestCase):
+    LANGUAGE = "ja"
+    MAIN = "セットアップ"
+    HELP = "設定ユーティリティの説明"
+
+    def test_menus_read_in_japanese(self):
+        self.wait_for_names("menu item", ["ファイル(F)", "設定(S)", "ヘルプ(H)",
+                                          "ジャンパー設定表を印刷(P)...", "終了(X)",
+                                          "出力終端(O)", "通信プロトコル(P)"])
+        self.desktop.activate(self.help)
+        self.desktop.key("Return")
+        self.desktop.wait_for_window("出力終端")
+        self.wait_for_names("push button", ["前へ", "次へ", "完了"])
+        if SHOTS:
+            self.desktop.screenshot(os.path.join(SHOTS, "ja_popup.png"))
+
+
+if __name__ == "__main__":
+    unittest.main()
