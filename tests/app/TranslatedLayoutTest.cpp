@@ -286,19 +286,26 @@ TEST_P(TranslatedLayout, EveryTextStandsOutFromItsBackground) {
                                   .arg(text.name(), background.name())
                                   .arg(ratio, 0, 'f', 2);
     };
+    // The colours of an active window: some styles (Adwaita) grey the text of the windows
+    // that are not, and offscreen activates one window at a time.
+    const auto active = [](const QWidget* w) {
+        QPalette colors = w->palette();
+        colors.setCurrentColorGroup(QPalette::Active);
+        return colors;
+    };
     for (QWidget* window : windows) {
         for (QWidget* w : window->findChildren<QWidget*>()) {
             if (!w->isVisibleTo(window))
                 continue;
             const QString where = window->objectName() + "/" + w->objectName();
-            const QPalette& colors = w->palette();
+            const QPalette colors = active(w);
             if (qobject_cast<QLabel*>(w) != nullptr) {
                 // A label is drawn on its parent's background.
                 const QWidget* under = w->parentWidget();
                 while (under != nullptr && !under->autoFillBackground() && !under->isWindow())
                     under = under->parentWidget();
                 check(where, colors.color(QPalette::WindowText),
-                      under != nullptr ? under->palette().color(QPalette::Window)
+                      under != nullptr ? active(under).color(QPalette::Window)
                                        : colors.color(QPalette::Window));
             } else if (qobject_cast<QAbstractButton*>(w) != nullptr) {
                 check(where, colors.color(QPalette::ButtonText), colors.color(QPalette::Button));
