@@ -93,7 +93,9 @@ class AccessibilityTest(unittest.TestCase):
         # request on a loaded machine. So the program is closed without a key, by the window
         # manager's close request, and only after it has read every key sent so far (it has
         # answered a ping sent after them) and has had the time for their answers (a second
-        # ping a while later).
+        # ping a while later). A screen reader that a case started is stopped first: while it
+        # listens, the registry's answers wait for it.
+        self.doCleanups()
         for _ in range(3):
             main = self.desktop.find_window(MAIN) if self.desktop.running() else None
             if main is None:
