@@ -170,6 +170,22 @@ class AccessibilityTest(unittest.TestCase):
         self.listener.clear()
         self.desktop.key(*keys)
 
+    def press_to_close(self, window, key="Return"):
+        """Presses a key that closes a window the program then destroys (a file dialog, a
+        message box), and releases it only once the window is gone. With a screen reader
+        listening, the toolkit's bridge holds each key event back until the registry answers,
+        and the release would otherwise be held for a widget of the closing window: the bridge
+        drops a held event whose widget no longer exists without freeing its copy (the 88-byte
+        QKeyEvent that the sanitizer build reports as a leak). A user's release after the
+        window has gone reaches the main window, whose widgets live on."""
+        self.listener.clear()
+        self.desktop.xdotool("keydown", "--clearmodifiers", key)
+        try:
+            self.desktop.wait_for(lambda: not self.desktop.visible(window),
+                                  "window %s closed" % window, timeout=60)
+        finally:
+            self.desktop.xdotool("keyup", key)
+
     def wait_focus(self, role, name, what=None, timeout=15):
         """Waits for the focus event of an object with this role and name, and returns it."""
         def arrived():
@@ -531,7 +547,7 @@ class AccessibilityTest(unittest.TestCase):
             # Orca hears every typed character; on a busy machine it falls behind, and events
             # that reach it during such a flood it drops, a notification's among them.
             quiet(orca)
-            self.desktop.key("Return")
+            self.press_to_close(dialog)
             for utterance in utterances:
                 self.listener.wait_for(
                     lambda: any(utterance in line for line in orca.spoken()[count:]),
@@ -546,7 +562,7 @@ class AccessibilityTest(unittest.TestCase):
         save_as(missing, "alert Save Jumper Sheet as PDF",
                 'The jumper sheet could not be saved as "%s".' % missing)
         count = len(orca.spoken())
-        self.press("Return")
+        self.press_to_close(self.desktop.find_window("Save Jumper Sheet as PDF"))
         self.listener.wait_for(
             lambda: any("The jumper sheet was not saved." in line
                         for line in orca.spoken()[count:]),
