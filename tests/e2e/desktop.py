@@ -8,9 +8,6 @@ import tempfile
 import time
 import unittest
 
-from Xlib import X, display
-from Xlib import error as Xerror
-
 from xvfb import start_xvfb
 
 PROGRAM = os.environ.get("SETTINGS_PROGRAM", "")
@@ -167,17 +164,6 @@ class Desktop:
     def find_window(self, title):
         ids = self.xdotool("search", "--onlyvisible", "--name", "^%s$" % re.escape(title)).split()
         return ids[0] if ids else None
-
-    def visible(self, window):
-        """Whether the window exists and is mapped (shown)."""
-        connection = display.Display(self.display)
-        try:
-            target = connection.create_resource_object("window", int(window))
-            return target.get_attributes().map_state == X.IsViewable
-        except Xerror.BadWindow:
-            return False
-        finally:
-            connection.close()
 
     def wait_for_window(self, title, timeout=10):
         return self.wait_for(lambda: self.find_window(title), "window %r" % title, timeout)

@@ -11,6 +11,7 @@ import time
 import unittest
 
 from Xlib import X, display, protocol
+from Xlib import error as Xerror
 
 sys.path.insert(0, os.path.dirname(__file__))
 import a11y  # noqa: E402
@@ -149,6 +150,17 @@ class AccessibilityTest(unittest.TestCase):
         finally:
             connection.close()
 
+    def shown(self, window):
+        """Whether the window exists and is mapped."""
+        connection = display.Display(self.desktop.display)
+        try:
+            target = connection.create_resource_object("window", int(window))
+            return target.get_attributes().map_state == X.IsViewable
+        except Xerror.BadWindow:
+            return False
+        finally:
+            connection.close()
+
     def close_by_window_manager(self, window):
         """Asks the window manager to close the window, as its close box does (EWMH
         _NET_CLOSE_WINDOW): the program gets the window manager's delete request."""
@@ -181,7 +193,7 @@ class AccessibilityTest(unittest.TestCase):
         self.listener.clear()
         self.desktop.xdotool("keydown", "--clearmodifiers", key)
         try:
-            self.desktop.wait_for(lambda: not self.desktop.visible(window),
+            self.desktop.wait_for(lambda: not self.shown(window),
                                   "window %s closed" % window, timeout=60)
         finally:
             self.desktop.xdotool("keyup", key)
