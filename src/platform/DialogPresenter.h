@@ -2,11 +2,17 @@
 
 #include "platform/Application.h"
 
+#include <memory>
+
+class QMessageBox;
+
 namespace platform {
 
 // The presenter the program uses: real modal message boxes.
 class DialogPresenter : public MessagePresenter {
 public:
+    // The box a request opens, not yet shown.
+    static std::unique_ptr<QMessageBox> Build(const MessageBoxRequest& request);
     MessageResult ShowMessage(const MessageBoxRequest& request) override;
     void ShowException(const QString& text) override;
 };

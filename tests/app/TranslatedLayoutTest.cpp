@@ -2,28 +2,35 @@
 
 #include "SetupCtrls/TBoardHighlight.h"
 #include "SetupCtrls/THelpForm.h"
+#include "SetupCtrls/TPCIForm.h"
 #include "SetupCtrls/TPopupForm.h"
 #include "SetupCtrls/TSetupSupporter.h"
 #include "SetupCtrls/TTechForm.h"
+#include "app/TJumperSheetOutput.h"
 #include "app/TMainForm.h"
 #include "platform/Application.h"
+#include "platform/DialogPresenter.h"
 #include "platform/TextContrast.h"
 #include "platform/Translations.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFocusFrame>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <gtest/gtest.h>
@@ -75,12 +82,20 @@ protected:
                 << "no translation for " << GetParam().language;
         }
         form = std::make_unique<TMainForm>();
+        // A product that describes cards also has the card list.
+        form->SetSup->SetOnGetCardString([](QObject*, std::int32_t) { return QString(); });
         form->show();
         // The supporter's windows, as the first idle moment builds them.
         bool done = true;
         form->SetSup->ApplicationIdle(form->SetSup, done);
         platform::Application::Instance().SetOnIdle(nullptr);
         testsupport::WaitUntil([&] { return form->SetSup->HelpForm() != nullptr; });
+    }
+
+    // The main window, help, support and the card list.
+    QList<QWidget*> FixedWindows() const {
+        return {form.get(), form->SetSup->HelpForm(), form->SetSup->TechForm(),
+                form->SetSup->PCIForm()};
     }
     void TearDown() override {
         form.reset();
@@ -198,10 +213,11 @@ protected:
 };
 
 TEST_P(TranslatedLayout, EveryTextWholeInEveryWindow) {
-    QList<QWidget*> windows{form.get(), form->SetSup->HelpForm(), form->SetSup->TechForm()};
+    QList<QWidget*> windows = FixedWindows();
+    ASSERT_FALSE(windows.contains(nullptr)) << "main window, help, support and card list";
     for (TPopupForm* popup : OpenPopups())
         windows.append(popup);
-    ASSERT_EQ(windows.size(), 7) << "main window, help, support and four popups";
+    ASSERT_EQ(windows.size(), 8) << "and four popups";
     QStringList faults;
     for (QWidget* window : windows) {
         window->show();
@@ -230,11 +246,85 @@ TEST_P(TranslatedLayout, MnemonicsDifferWithinEachMenu) {
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }
 
+// Every message box the program has: the failed save and print and calibration's two boxes
+// opened the program's way, by what makes them open, and the print service's answers.
+TEST_P(TranslatedLayout, EveryMessageBoxWhole) {
+    struct OpenedBoxes : platform::MessagePresenter {
+        platform::MessageResult ShowMessage(const platform::MessageBoxRequest& request) override {
+            const std::unique_ptr<QMessageBox> box = platform::DialogPresenter::Build(request);
+            box->setObjectName(request.caption);
+            box->show();
+            QCoreApplication::processEvents();
+            texts << request.text;
+            faults << Faults(box.get());
+            if (!HasPseudoMarks(request.caption))
+                unmarked << request.caption;
+            return platform::MessageResult::Cancel;
+        }
+        void ShowException(const QString& text) override { texts << text; }
+        QStringList texts, faults, unmarked;
+    } boxes;
+    platform::Application::Instance().SetPresenter(&boxes);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString missing = folder.filePath("gone/sheet.pdf");
+    TJumperSheetOutput& output = *form->SheetOutput;
+
+    EXPECT_FALSE(output.SaveAsPdf(missing));
+    output.SetPrinterChooser([&](QWidget*, QPrinter& printer) {
+        printer.setOutputFileName(missing);
+        return true;
+    });
+    EXPECT_FALSE(output.Print());
+    output.SetPrinterChooser([](QWidget*, QPrinter& printer) {
+        printer.setOutputFileName(QString());
+        printer.setPrinterName(QString());
+        return true;
+    });
+    EXPECT_FALSE(output.Print());
+    // The print service's answers need a scheduler of their own (the print tests have one):
+    // their boxes are opened here from the program's texts as the translator gives them.
+    const char* const serviceTexts[] = {
+        "The jumper sheet could not be printed on \"%1\".\n\nThe print service answered: %2",
+        "The jumper sheet could not be printed on \"%1\": the print service could not be "
+        "reached.\n\n%2",
+        "The printer \"%1\" is paused. The jumper sheet waits in its queue and prints once the "
+        "printer is resumed."};
+    for (const char* source : serviceTexts) {
+        const QString text = QCoreApplication::translate("TJumperSheetOutput", source);
+        if (*GetParam().language != '\0') {
+            EXPECT_NE(text, QString(source)) << "no translation of the program's text: " << source;
+        }
+        platform::MessageBoxRequest request;
+        request.caption = QCoreApplication::translate("TJumperSheetOutput", "Print Jumper Sheet");
+        request.text = text.arg("Office Laser", "server-error-not-accepting-jobs");
+        platform::Application::Instance().MessageBox(request);
+    }
+    TSetupSupporter& supporter = *form->SetSup;
+    supporter.SetOnGetCalibString(nullptr);
+    supporter.SetCalibrating(true);
+    testsupport::WaitUntil([&] { return boxes.texts.size() == 7; });
+    supporter.SetOnGetCalibString([](QObject*, std::uint8_t, bool& allBad) {
+        allBad = true;
+        return QString();
+    });
+    supporter.SetCalibrating(true);
+    testsupport::WaitUntil([&] { return boxes.texts.size() == 8; });
+    platform::Application::Instance().SetPresenter(nullptr);
+
+    EXPECT_EQ(boxes.texts.size(), 8) << boxes.texts.join("\n---\n").toStdString();
+    EXPECT_TRUE(boxes.faults.isEmpty()) << boxes.faults.join('\n').toStdString();
+    if (QString(GetParam().language) == "en_XA") {
+        EXPECT_TRUE(boxes.unmarked.isEmpty()) << boxes.unmarked.join('\n').toStdString();
+    }
+}
+
 // A text without the pseudo marks never passed through the translation system.
 TEST_P(TranslatedLayout, PseudoMarksOnEveryVisibleText) {
     if (QString(GetParam().language) != "en_XA" || GetParam().themeFonts)
         GTEST_SKIP() << "the pseudo-language's own check";
-    QList<QWidget*> windows{form.get(), form->SetSup->HelpForm(), form->SetSup->TechForm()};
+    QList<QWidget*> windows = FixedWindows();
+    ASSERT_FALSE(windows.contains(nullptr));
     for (TPopupForm* popup : OpenPopups())
         windows.append(popup);
     QStringList unmarked;
