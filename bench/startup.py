@@ -143,6 +143,9 @@ def main():
     parser.add_argument("--scale", help="QT_SCALE_FACTOR for both programs (default: none)")
     parser.add_argument("--same-size", action="store_true",
                         help="give the bare window the size of the program's main window")
+    parser.add_argument("--language",
+                        help="also start the program in this language (LANGUAGE) in each round, "
+                             "and give how much later its main window maps than the English one")
     parser.add_argument("--display", type=int,
                         help="the X display number to use (default: the first free one)")
     args = parser.parse_args()
@@ -154,16 +157,20 @@ def main():
         env = {key: value for key, value in os.environ.items()
                if not key.startswith(("QT_", "WAYLAND_"))}
         env.update(DISPLAY=server.display, XDG_RUNTIME_DIR=server.workdir,
-                   QT_QPA_PLATFORM="xcb")
+                   QT_QPA_PLATFORM="xcb", LANGUAGE="en")
         if args.scale:
             env["QT_SCALE_FACTOR"] = args.scale
         settings = [os.path.abspath(args.settings)]
         bare = [os.path.abspath(args.bare)]
         scale = float(args.scale) if args.scale else 1.0
 
-        def program():
-            maps, peak = run_once(watcher, env, settings, 2, args.settle, args.timeout)
-            if len(maps) < 2 or maps[1][1] != HELP_TITLE:
+        translated_env = dict(env, LANGUAGE=args.language or "en")
+
+        def program(environment=env):
+            maps, peak = run_once(watcher, environment, settings, 2, args.settle, args.timeout)
+            # The help window's title is translated like every other text.
+            english = environment is env
+            if len(maps) < 2 or (english and maps[1][1] != HELP_TITLE):
                 raise RuntimeError("the program's windows did not appear as expected: %r"
                                    % (maps,))
             return maps[0][0], maps[1][0] - maps[0][0], peak, maps[0][2]
@@ -183,9 +190,16 @@ def main():
             print("bare window size %s (program's window %dx%d device pixels)"
                   % (bare[-1], size[0], size[1]), flush=True)
         floor()
+        if args.language:
+            program(translated_env)
         load_before = os.getloadavg()
         rounds = []
+        later = []
         for index in range(args.runs):
+            # The translated start comes right before or right after the English one, in
+            # turns, so that both meet the same load.
+            if args.language and index % 2 == 1:
+                translated_at = program(translated_env)[0]
             if index % 2 == 0:
                 main_at, help_after, peak, _ = program()
                 bare_at, bare_peak = floor()
@@ -193,6 +207,10 @@ def main():
                 bare_at, bare_peak = floor()
                 main_at, help_after, peak, _ = program()
             rounds.append((main_at, help_after, peak, bare_at, bare_peak))
+            if args.language and index % 2 == 0:
+                translated_at = program(translated_env)[0]
+            if args.language:
+                later.append(translated_at - main_at)
             if args.verbose:
                 print("round %2d: main %6.1f ms  help +%6.1f ms  peak %5.1f MiB | "
                       "bare %6.1f ms  peak %5.1f MiB | ratios %.3f %.3f"
@@ -216,6 +234,9 @@ def main():
         "load_before": load_before[0],
         "load_after": load_after[0],
     }
+    if args.language:
+        figures["language"] = args.language
+        figures["language_later_ms"] = median(later) * 1e3
     for key, value in figures.items():
         print("%-20s %s" % (key, ("%.3f" % value) if isinstance(value, float) else value))
     if args.json:
