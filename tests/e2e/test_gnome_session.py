@@ -84,12 +84,10 @@ class X11ThroughXwaylandTest(GnomeSessionTestCase):
         mx, my, mw, mh = self.frame(self.main)
         hx, hy, hw, hh = self.frame(help_window)
         self.shoot("gnome-x11-help")
-        # Centred over the main window's frame; the help window's own frame is estimated
-        # before mutter has framed it, which may leave it up to a title bar's height off.
-        title_bar = self.session.frame_extents(self.main)[2]
-        self.assertLessEqual(abs((hx + hw // 2) - (mx + mw // 2)), 1, "help centred across")
-        self.assertLessEqual(abs((hy + hh // 2) - (my + mh // 2)), title_bar,
-                             "help centred down")
+        # Centred over the main window's frame, by the frame mutter put around the help
+        # window once it framed it (the first placement can only estimate it).
+        self.assertLessEqual(abs((hx + hw // 2) - (mx + mw // 2)), 2, "help centred across")
+        self.assertLessEqual(abs((hy + hh // 2) - (my + mh // 2)), 2, "help centred down")
 
         # The close box (Alt+F4 on the focused help window) only hides it.
         session.click(hx + hw // 2, hy + 10)

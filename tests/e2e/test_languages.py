@@ -62,19 +62,28 @@ class LanguageTestCase(unittest.TestCase):
         # The request is repeated: on a loaded machine the first may come before the window
         # manager has taken the window.
         code = None
+        requests = 0
         for _ in range(4):
             main = self.desktop.find_window(self.MAIN) if self.desktop.running() else None
             if main is not None:
                 self.close_by_window_manager(main)
+                requests += 1
             try:
                 code = self.desktop.app.wait(timeout=10)
                 break
             except subprocess.TimeoutExpired:
                 pass
+        stacks = ""
         if code is None:
+            # Where the program stands, for the report.
+            stacks = subprocess.run(
+                ["gdb", "-p", str(self.desktop.app.pid), "-batch", "-ex", "thread apply all bt"],
+                capture_output=True, text=True, timeout=120).stdout
             self.desktop.app.kill()
             code = self.desktop.app.wait()
-        self.assertEqual(code, 0, "exit code; the program's output:\n" + self.desktop.output())
+        self.assertEqual(code, 0, "exit code after %d close requests; the program's output:\n%s"
+                         "\nits threads before it was ended:\n%s"
+                         % (requests, self.desktop.output(), stacks))
 
     def close_by_window_manager(self, window):
         connection = display.Display(self.desktop.display)
