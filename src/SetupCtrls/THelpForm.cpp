@@ -19,6 +19,8 @@
 #include <QShortcut>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTimerEvent>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -189,6 +191,8 @@ void THelpForm::showEvent(QShowEvent* event) {
         if (!FPlaced) {
             FPlaced = true;
             FCentring = true;
+            FFrameWatchTicks = 0;
+            FFrameWatch.start(FrameWatchIntervalMs, this);
             CenterOverOwner();
         } else {
             platform::BringOnScreen(this);
@@ -199,7 +203,31 @@ void THelpForm::showEvent(QShowEvent* event) {
 
 void THelpForm::hideEvent(QHideEvent* event) {
     FCentring = false;
+    FFrameWatch.stop();
     QWidget::hideEvent(event);
+}
+
+void THelpForm::timerEvent(QTimerEvent* event) {
+    if (event->timerId() != FFrameWatch.timerId()) {
+        QWidget::timerEvent(event);
+        return;
+    }
+    if (!FCentring || ++FFrameWatchTicks > FrameWatchMaxTicks)
+        FFrameWatch.stop();
+    else
+        CentreByFrame();
+}
+
+bool THelpForm::CentreByFrame() {
+    // The toolkit's window asks the window manager each time; the widget's own record of
+    // its frame is renewed only when the window moves or is resized.
+    const QWindow* window = windowHandle();
+    if (!isVisible() || window == nullptr || window->frameMargins().isNull())
+        return false;
+    FCentring = false;
+    FFrameWatch.stop();
+    CenterOverOwner();
+    return true;
 }
 
 bool THelpForm::event(QEvent* event) {
@@ -208,12 +236,8 @@ bool THelpForm::event(QEvent* event) {
     // frame itself, which may differ from the estimate.
     const QEvent::Type type = event->type();
     if (FCentring &&
-        (type == QEvent::Move || type == QEvent::Resize || type == QEvent::UpdateRequest)) {
-        if (isVisible() && frameGeometry().size() != size()) {
-            FCentring = false;
-            CenterOverOwner();
-        }
-    }
+        (type == QEvent::Move || type == QEvent::Resize || type == QEvent::UpdateRequest))
+        CentreByFrame();
     return QWidget::event(event);
 }
 
@@ -223,14 +247,27 @@ void THelpForm::CenterOverOwner() {
         return;
     // This window's frame is not known before it is first shown: take the owner's as the
     // estimate, both having the same decorations.
-    const QRect ownerFrame = owner->frameGeometry();
-    QSize outer = frameGeometry().size();
-    if (outer == size())
+    const auto frameOf = [](QWidget* widget) {
+        const QWindow* window = widget->windowHandle();
+        return window != nullptr ? window->frameGeometry() : widget->frameGeometry();
+    };
+    const QRect ownerFrame = frameOf(owner);
+    const QWindow* window = windowHandle();
+    const bool framed = window != nullptr && !window->frameMargins().isNull();
+    QSize outer = framed ? window->frameGeometry().size() : size();
+    if (!framed)
         outer += ownerFrame.size() - owner->geometry().size();
     const QRect centred(ownerFrame.x() + (ownerFrame.width() - outer.width()) / 2,
                         ownerFrame.y() + (ownerFrame.height() - outer.height()) / 2, outer.width(),
                         outer.height());
     const QScreen* screen = platform::OwnerScreen(this);
-    move(screen != nullptr ? platform::KeepOnScreen(centred, screen->availableGeometry())
-                           : centred.topLeft());
+    const QPoint place = screen != nullptr
+                             ? platform::KeepOnScreen(centred, screen->availableGeometry())
+                             : centred.topLeft();
+    // A framed window is placed by its frame through the toolkit's window, which knows the
+    // frame even where the widget has not heard of it yet.
+    if (framed)
+        windowHandle()->setFramePosition(place);
+    else
+        move(place);
 }

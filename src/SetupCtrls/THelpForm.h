@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBasicTimer>
 #include <QSize>
 #include <QWidget>
 
@@ -38,13 +39,22 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
 
 private:
     void CreateControls();
     void LayOut(const QSize& screenSize);
     void CenterOverOwner();
+    // Centres the window once more when its frame has become known; false while it is not.
+    bool CentreByFrame();
 
     bool FPlaced = false;
     // Shown for the first time, centred by an estimate of its frame until the frame is known.
     bool FCentring = false;
+    // Asks for the frame for a while after the first show: some window managers report it
+    // without moving the window, and on a loaded machine only after the first paint.
+    QBasicTimer FFrameWatch;
+    int FFrameWatchTicks = 0;
+    static constexpr int FrameWatchIntervalMs = 50;
+    static constexpr int FrameWatchMaxTicks = 60;
 };
