@@ -221,10 +221,9 @@ void TPopupForm::CreateControls(int memoHeight, const QStringList& lines) {
     auto* memo = new QPlainTextEdit(this);
     memo->setObjectName("StatusMemo");
     memo->setAccessibleName(tr("Description"));
-    // The description is part of the option's panel: it takes the panel's font, not the
-    // font that a platform theme gives text boxes.
-    if (auto* panel = findChild<TRadioPanel*>(QString(), Qt::FindDirectChildrenOnly))
-        memo->setFont(panel->font());
+    // The description is in the popup's own font, as its buttons are, not in the font that a
+    // platform theme gives text boxes.
+    memo->setFont(font());
     memo->setGeometry(kMargin, done->y() - kMargin - memoHeight, cw - 2 * kMargin, memoHeight);
     SetAnchors(memo, akLeft | akTop | akRight | akBottom);
     memo->setReadOnly(true);
