@@ -426,9 +426,12 @@ class AccessibilityTest(unittest.TestCase):
         """Opens a menu of the menu bar and waits for the focus on its first entry. A window
         manager's late activation of the main window (a loaded machine) closes a menu that
         opened just before it: the desktop is left to settle first, and the menu is opened
-        again if it closed all the same."""
-        self.listener.settle(quiet=2)
+        again if it closed all the same. A main window that the window manager has not made
+        active again (after a popup closed) still reads the key, but the menu's keyboard grab
+        then activates it, which closes the menu: it is made active first."""
         for attempt in range(3):
+            self.desktop.activate(self.desktop.find_window(MAIN))
+            self.listener.settle(quiet=2)
             self.press(key)
             try:
                 return self.wait_focus("menu item", first_entry, timeout=5)
@@ -436,7 +439,6 @@ class AccessibilityTest(unittest.TestCase):
                 if attempt == 2:
                     raise AssertionError("%s; events heard: %s"
                                          % (failure, self.listener.events[-20:])) from None
-                self.listener.settle()
         return None
 
     def dismiss_help(self):
