@@ -125,6 +125,7 @@ def run_once(watcher, env, command, windows, settle, timeout):
     watcher.display.sync()
     time.sleep(0.15)
     watcher.drain()
+    run_once.cpu = usage.ru_utime + usage.ru_stime
     return maps, usage.ru_maxrss / 1024.0
 
 
@@ -195,22 +196,30 @@ def main():
         load_before = os.getloadavg()
         rounds = []
         later = []
+        # The processor time of the whole run (start, both windows, the settle time), which a
+        # loaded machine changes far less than the time until a window maps.
+        more_cpu = []
         for index in range(args.runs):
             # The translated start comes right before or right after the English one, in
             # turns, so that both meet the same load.
             if args.language and index % 2 == 1:
                 translated_at = program(translated_env)[0]
+                translated_cpu = run_once.cpu
             if index % 2 == 0:
                 main_at, help_after, peak, _ = program()
+                english_cpu = run_once.cpu
                 bare_at, bare_peak = floor()
             else:
                 bare_at, bare_peak = floor()
                 main_at, help_after, peak, _ = program()
+                english_cpu = run_once.cpu
             rounds.append((main_at, help_after, peak, bare_at, bare_peak))
             if args.language and index % 2 == 0:
                 translated_at = program(translated_env)[0]
+                translated_cpu = run_once.cpu
             if args.language:
                 later.append(translated_at - main_at)
+                more_cpu.append(translated_cpu - english_cpu)
             if args.verbose:
                 print("round %2d: main %6.1f ms  help +%6.1f ms  peak %5.1f MiB | "
                       "bare %6.1f ms  peak %5.1f MiB | ratios %.3f %.3f"
@@ -237,6 +246,7 @@ def main():
     if args.language:
         figures["language"] = args.language
         figures["language_later_ms"] = median(later) * 1e3
+        figures["language_more_cpu_ms"] = median(more_cpu) * 1e3
     for key, value in figures.items():
         print("%-20s %s" % (key, ("%.3f" % value) if isinstance(value, float) else value))
     if args.json:
