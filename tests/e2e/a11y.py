@@ -259,7 +259,11 @@ class Orca:
     def __init__(self, bus):
         self.bus = bus
         self.prefs = os.path.join(bus.workdir, "orca-prefs")
-        self.log_path = os.path.join(bus.workdir, "orca-debug.txt")
+        # A file of this Orca's own: the debug file of one stopped a moment before would
+        # otherwise show this one ready, or be emptied under it by the new one.
+        handle, self.log_path = tempfile.mkstemp(prefix="orca-debug-", suffix=".txt",
+                                                 dir=bus.workdir)
+        os.close(handle)
         os.makedirs(self.prefs, exist_ok=True)
         self.process = None
 
