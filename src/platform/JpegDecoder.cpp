@@ -179,7 +179,8 @@ bool ReadPlan(const QByteArray& data, const JpegLimits& limits, Plan* plan) {
     jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(data.constData()),
                  static_cast<unsigned long>(data.size()));
     bool ok = jpeg_read_header(&cinfo, TRUE) == JPEG_HEADER_OK && cinfo.image_width > 0 &&
-              cinfo.image_height > 0;
+              cinfo.image_height > 0 &&
+              static_cast<long>(cinfo.image_width) * cinfo.image_height <= limits.maxSourcePixels;
     if (ok) {
         plan->cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
         plan->scaleEighths = 8;

@@ -17,8 +17,12 @@ struct JpegLimits {
     }
     static constexpr long kMaxSide = 65500; // libjpeg's largest width or height
 
-    int maxScans = 100;                         // progressive scans per image
-    long maxPixels = 16L * 1024 * 1024;         // width x height of the decoded image
+    int maxScans = 100;                 // progressive scans per image
+    long maxPixels = 16L * 1024 * 1024; // width x height of the decoded image
+    // Width x height as stored. The decoding work grows with it whatever the reduced scale,
+    // and a few hundred bytes of arithmetic-coded data can claim hundreds of megapixels that
+    // libjpeg then decodes to the last block.
+    long maxSourcePixels = 64L * 1024 * 1024;
     long maxMemoryBytes = MemoryFor(maxPixels); // libjpeg's working memory
 };
 

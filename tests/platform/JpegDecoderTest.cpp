@@ -2,7 +2,9 @@
 #include "platform/Picture.h"
 
 #include "JpegSamples.h"
+#include "common/TestSupport.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <functional>
 #include <gtest/gtest.h>
@@ -68,6 +70,26 @@ TEST(JpegDecoder, HeaderClaimingAHugeSizeIsRefusedBeforeAnyAllocation) {
     for (int i = 0; i < 4; ++i)
         photo[offset + i] = static_cast<char>(0xFF); // 65535 x 65535
     EXPECT_TRUE(DecodeJpeg(photo).isNull());
+}
+
+// Found by fuzzing: 814 bytes of arithmetic-coded data whose frame claims 63203 x 12437 pixels.
+// libjpeg fills the missing data with zeros and decodes every block, which took 25 s at the
+// reduced scale that fits the pixel cap; the stored size is over the limit, so nothing is
+// decoded.
+TEST(JpegDecoder, TinyFileClaimingHundredsOfMegapixelsIsRefusedAtItsHeader) {
+    const QByteArray bomb =
+        testsupport::TestData("jpeg/arithmetic-786-megapixels-from-814-bytes.jpg");
+    ASSERT_EQ(bomb.size(), 814);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_TRUE(DecodeJpeg(bomb).isNull());
+    EXPECT_EQ(platform::JpegSize(bomb), QSize(0, 0));
+    EXPECT_LT(clock.elapsed(), 1000) << "refused from the header, not decoded";
+
+    JpegLimits larger;
+    larger.maxSourcePixels = 1024L * 1024 * 1024;
+    EXPECT_EQ(platform::JpegSize(bomb, larger), QSize(63203 / 8 + 1, 12437 / 8 + 1))
+        << "the header itself reads, at the reduced scale that fits the pixel cap";
 }
 
 TEST(JpegDecoder, LimitsOnScansAndMemoryStopTheDecode) {
