@@ -59,6 +59,14 @@ const char* const kWaiting =
 const char* const kPrintFailed =
     QT_TRANSLATE_NOOP("TJumperSheetOutput", "The jumper sheet was not printed.");
 
+QString ChooseFileInDialog(QWidget* parent, const QString& suggestion) {
+    TSheetFileDialog dialog(parent, Tr(kSaveCaption));
+    dialog.selectFile(suggestion);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
 bool ChoosePrinterInDialog(QWidget* parent, QPrinter& printer) {
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(Tr(kPrintCaption));
@@ -72,33 +80,11 @@ QString Native(const QString& fileName) {
 } // namespace
 
 TJumperSheetOutput::TJumperSheetOutput(QWidget* window, TSheetSource source)
-    : QObject(window), FWindow(window), FSource(std::move(source)),
-      FChooseFile([this](QWidget* parent, const QString& suggestion) {
-          return ChooseFileInDialog(parent, suggestion);
-      }),
+    : QObject(window), FWindow(window), FSource(std::move(source)), FChooseFile(ChooseFileInDialog),
       FChoosePrinter(ChoosePrinterInDialog) {
     FFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (FFolder.isEmpty() || !QFileInfo(FFolder).isDir())
         FFolder = QDir::homePath();
-}
-
-TJumperSheetOutput::~TJumperSheetOutput() {
-    if (FFileDialog != nullptr && FFileDialog->parentWidget() == nullptr)
-        delete FFileDialog;
-}
-
-QString TJumperSheetOutput::ChooseFileInDialog(QWidget* parent, const QString& suggestion) {
-    // One dialog, hidden between saves rather than destroyed: a screen reader that is still
-    // reading out what was typed into it finds its controls there.
-    if (FFileDialog == nullptr || FFileDialog->parentWidget() != parent) {
-        if (FFileDialog != nullptr && FFileDialog->parentWidget() == nullptr)
-            delete FFileDialog;
-        FFileDialog = new TSheetFileDialog(parent, Tr(kSaveCaption));
-    }
-    FFileDialog->selectFile(suggestion);
-    if (FFileDialog->exec() != QDialog::Accepted || FFileDialog->selectedFiles().isEmpty())
-        return {};
-    return FFileDialog->selectedFiles().constFirst();
 }
 
 QPageLayout TJumperSheetOutput::PageLayout() {

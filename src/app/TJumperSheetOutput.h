@@ -11,7 +11,6 @@
 
 class QPrinter;
 class QWidget;
-class TSheetFileDialog;
 
 // Prints the jumper sheet or saves it as a PDF document: asks through the platform's dialogs,
 // makes the whole document in memory, writes a file only as a whole, submits a print job so
@@ -31,7 +30,6 @@ public:
     static constexpr qreal MarginMm = 12.7;
 
     TJumperSheetOutput(QWidget* window, TSheetSource source);
-    ~TJumperSheetOutput() override;
 
     // The platform's file dialog and print dialog unless replaced.
     void SetFileChooser(TFileChooser chooser) { FChooseFile = std::move(chooser); }
@@ -58,7 +56,6 @@ signals:
     void Finished(const QString& outcome, bool succeeded);
 
 private:
-    QString ChooseFileInDialog(QWidget* parent, const QString& suggestion);
     bool PrintToFile(const TJumperSheet& sheet, const QPrinter& printer);
     bool PrintOnQueue(const TJumperSheet& sheet, QPrinter& printer);
     static platform::PrintService::TOptions JobOptions(QPrinter& printer);
@@ -68,6 +65,5 @@ private:
     TSheetSource FSource;
     TFileChooser FChooseFile;
     TPrinterChooser FChoosePrinter;
-    QPointer<TSheetFileDialog> FFileDialog; // made at the first save
     QString FFolder;
 };

@@ -24,7 +24,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPdfWriter>
-#include <QPointer>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -532,26 +531,6 @@ TEST_F(SheetFileDialogTest, AddsTheEndingBeforeAskingAboutAnExistingFile) {
     existing.close();
     EXPECT_EQ(Accept("notes.txt", question), QString()) << "declined, the dialog stays open";
     EXPECT_TRUE(question.contains("notes.txt.pdf")) << question.toStdString();
-}
-
-// The save dialog is hidden between saves, not destroyed: a screen reader still reading out
-// what was typed into it finds its controls, and it opens again where it was.
-TEST_F(JumperSheetFixture, SaveDialogIsKeptBetweenSaves) {
-    QList<QPointer<QWidget>> opened;
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        if (auto* dialog = qobject_cast<TSheetFileDialog*>(QApplication::activeModalWidget())) {
-            opened << dialog;
-            dialog->reject();
-        }
-    });
-    answer.start(20);
-    EXPECT_FALSE(FForm->SheetOutput->SaveAsPdf());
-    EXPECT_FALSE(FForm->SheetOutput->SaveAsPdf());
-    ASSERT_EQ(opened.size(), 2);
-    ASSERT_NE(opened[0], nullptr) << "the closed dialog still exists";
-    EXPECT_EQ(opened[0], opened[1]);
-    EXPECT_FALSE(opened[0]->isVisible());
 }
 
 TEST(SheetFileName, GetsOnePdfEnding) {
