@@ -212,10 +212,14 @@ void THelpForm::timerEvent(QTimerEvent* event) {
         QWidget::timerEvent(event);
         return;
     }
-    if (!FCentring || ++FFrameWatchTicks > FrameWatchMaxTicks)
+    if (++FFrameWatchTicks > FrameWatchMaxTicks || !isVisible()) {
         FFrameWatch.stop();
-    else
-        CentreByFrame();
+        return;
+    }
+    if (FCentring && CentreByFrame())
+        return;
+    if (OwnerFrame() != FOwnerFrameCentredOn)
+        CenterOverOwner(); // the main window was still being maximised when this one opened
 }
 
 bool THelpForm::CentreByFrame() {
@@ -225,9 +229,16 @@ bool THelpForm::CentreByFrame() {
     if (!isVisible() || window == nullptr || window->frameMargins().isNull())
         return false;
     FCentring = false;
-    FFrameWatch.stop();
     CenterOverOwner();
     return true;
+}
+
+QRect THelpForm::OwnerFrame() const {
+    const QWidget* owner = parentWidget();
+    if (owner == nullptr)
+        return {};
+    const QWindow* window = owner->windowHandle();
+    return window != nullptr ? window->frameGeometry() : owner->frameGeometry();
 }
 
 bool THelpForm::event(QEvent* event) {
@@ -247,11 +258,8 @@ void THelpForm::CenterOverOwner() {
         return;
     // This window's frame is not known before it is first shown: take the owner's as the
     // estimate, both having the same decorations.
-    const auto frameOf = [](QWidget* widget) {
-        const QWindow* window = widget->windowHandle();
-        return window != nullptr ? window->frameGeometry() : widget->frameGeometry();
-    };
-    const QRect ownerFrame = frameOf(owner);
+    const QRect ownerFrame = OwnerFrame();
+    FOwnerFrameCentredOn = ownerFrame;
     const QWindow* window = windowHandle();
     const bool framed = window != nullptr && !window->frameMargins().isNull();
     QSize outer = framed ? window->frameGeometry().size() : size();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QBasicTimer>
+#include <QRect>
 #include <QSize>
 #include <QWidget>
 
@@ -47,14 +48,17 @@ private:
     void CenterOverOwner();
     // Centres the window once more when its frame has become known; false while it is not.
     bool CentreByFrame();
+    QRect OwnerFrame() const;
 
     bool FPlaced = false;
     // Shown for the first time, centred by an estimate of its frame until the frame is known.
     bool FCentring = false;
-    // Asks for the frame for a while after the first show: some window managers report it
-    // without moving the window, and on a loaded machine only after the first paint.
+    // For a while after the first show: asks for the frame, which some window managers
+    // report without moving the window, and on a loaded machine only after the first paint;
+    // and follows the main window while the window manager is still maximising it.
     QBasicTimer FFrameWatch;
     int FFrameWatchTicks = 0;
+    QRect FOwnerFrameCentredOn;
     static constexpr int FrameWatchIntervalMs = 50;
-    static constexpr int FrameWatchMaxTicks = 60;
+    static constexpr int FrameWatchMaxTicks = 100;
 };

@@ -431,6 +431,9 @@ class AccessibilityTest(unittest.TestCase):
         then activates it, which closes the menu: it is made active first."""
         for attempt in range(3):
             self.desktop.activate(self.desktop.find_window(MAIN))
+            # The window manager has made it active; the program, busy on a loaded machine,
+            # may not have read that yet.
+            self.wait_window("frame", MAIN)
             self.listener.settle(quiet=2)
             self.press(key)
             try:
