@@ -63,10 +63,18 @@ class LanguageTestCase(unittest.TestCase):
         # manager has taken the window.
         code = None
         requests = 0
-        for _ in range(4):
+        for attempt in range(4):
             main = self.desktop.find_window(self.MAIN) if self.desktop.running() else None
             if main is not None:
-                self.close_by_window_manager(main)
+                if attempt < 2:
+                    self.close_by_window_manager(main)
+                else:
+                    # On a loaded machine the window manager has at times passed on neither
+                    # request: closed as a user would close it then, by its keys.
+                    sys.stderr.write("closing by Alt+F4 after %d requests of the window "
+                                     "manager\n" % requests)
+                    self.desktop.activate(main)
+                    self.desktop.key("alt+F4")
                 requests += 1
             try:
                 code = self.desktop.app.wait(timeout=10)
