@@ -80,14 +80,25 @@ class X11ThroughXwaylandTest(GnomeSessionTestCase):
     def test_help_centred_and_a_hovered_popup_beside_its_circle(self):
         session = self.session
         help_window = session.wait_for(lambda: session.find_window(HELP), "the help window")
-        time.sleep(0.5)
-        mx, my, mw, mh = self.frame(self.main)
-        hx, hy, hw, hh = self.frame(help_window)
-        self.shoot("gnome-x11-help")
+
         # Centred over the main window's frame, by the frame mutter put around the help
-        # window once it framed it (the first placement can only estimate it).
-        self.assertLessEqual(abs((hx + hw // 2) - (mx + mw // 2)), 2, "help centred across")
-        self.assertLessEqual(abs((hy + hh // 2) - (my + mh // 2)), 2, "help centred down")
+        # window once it framed it (the first placement can only estimate it), and over the
+        # main window as mutter leaves it maximised: on a loaded machine both settle a moment
+        # after the help window appears.
+        def offsets():
+            mx, my, mw, mh = self.frame(self.main)
+            hx, hy, hw, hh = self.frame(help_window)
+            return (hx + hw // 2) - (mx + mw // 2), (hy + hh // 2) - (my + mh // 2)
+        try:
+            session.wait_for(lambda: max(map(abs, offsets())) <= 2, "the help window centred",
+                             timeout=10)
+        except AssertionError:
+            pass
+        across, down = offsets()
+        self.shoot("gnome-x11-help")
+        self.assertLessEqual(abs(across), 2, "help centred across")
+        self.assertLessEqual(abs(down), 2, "help centred down")
+        hx, hy, hw, hh = self.frame(help_window)
 
         # The close box (Alt+F4 on the focused help window) only hides it.
         session.click(hx + hw // 2, hy + 10)
