@@ -60,5 +60,5 @@ private:
     int FFrameWatchTicks = 0;
     QRect FOwnerFrameCentredOn;
     static constexpr int FrameWatchIntervalMs = 50;
-    static constexpr int FrameWatchMaxTicks = 100;
+    static constexpr int FrameWatchMaxTicks = 300;
 };

@@ -19,10 +19,21 @@ class SupporterTest(ProgramTestCase):
         help_window = self.desktop.wait_for_window(HELP)
         self.desktop.wait_for(
             lambda: self.desktop.geometry(self.main)[2] == self.desktop.size[0], "maximised")
-        mx, my, mw, mh = self.desktop.geometry(self.main)
+        # On a loaded machine the help window may open over the main window before the window
+        # manager has maximised it, and follows it a moment later.
+        def offsets():
+            mx, my, mw, mh = self.desktop.geometry(self.main)
+            hx, hy, hw, hh = self.desktop.geometry(help_window)
+            return (hx + hw // 2) - (mx + mw // 2), (hy + hh // 2) - (my + mh // 2)
+        try:
+            self.desktop.wait_for(lambda: max(map(abs, offsets())) <= 30,
+                                  "the help window centred", timeout=10)
+        except AssertionError:
+            pass
+        across, down = offsets()
+        self.assertLessEqual(abs(across), 30)
+        self.assertLessEqual(abs(down), 30)
         hx, hy, hw, hh = self.desktop.geometry(help_window)
-        self.assertLessEqual(abs((hx + hw // 2) - (mx + mw // 2)), 30)
-        self.assertLessEqual(abs((hy + hh // 2) - (my + mh // 2)), 30)
         # The text box (grey, below the help title) holds dark text.
         box = self.desktop.pixels(hx + 10, hy + hh // 4, hw - 40, hh // 3)
         self.assertIn((0xDD, 0xDD, 0xDD), box)
