@@ -111,7 +111,8 @@ class MapWatcher:
 
 
 def run_once(watcher, env, command, windows, settle, timeout):
-    """Starts a program, times its first windows' maps, ends it; (maps, peak MiB)."""
+    """Starts a program, times its first windows' maps, ends it; (maps, peak MiB, processor
+    seconds)."""
     watcher.drain()
     start = time.monotonic()
     pid = os.posix_spawn(command[0], command, env)
@@ -125,8 +126,7 @@ def run_once(watcher, env, command, windows, settle, timeout):
     watcher.display.sync()
     time.sleep(0.15)
     watcher.drain()
-    run_once.cpu = usage.ru_utime + usage.ru_stime
-    return maps, usage.ru_maxrss / 1024.0
+    return maps, usage.ru_maxrss / 1024.0, usage.ru_utime + usage.ru_stime
 
 
 def main():
@@ -168,16 +168,17 @@ def main():
         translated_env = dict(env, LANGUAGE=args.language or "en")
 
         def program(environment=env):
-            maps, peak = run_once(watcher, environment, settings, 2, args.settle, args.timeout)
+            maps, peak, cpu = run_once(watcher, environment, settings, 2, args.settle,
+                                       args.timeout)
             # The help window's title is translated like every other text.
             english = environment is env
             if len(maps) < 2 or (english and maps[1][1] != HELP_TITLE):
                 raise RuntimeError("the program's windows did not appear as expected: %r"
                                    % (maps,))
-            return maps[0][0], maps[1][0] - maps[0][0], peak, maps[0][2]
+            return maps[0][0], maps[1][0] - maps[0][0], peak, maps[0][2], cpu
 
         def floor():
-            maps, peak = run_once(watcher, env, bare, 1, args.settle, args.timeout)
+            maps, peak, _ = run_once(watcher, env, bare, 1, args.settle, args.timeout)
             if not maps:
                 raise RuntimeError("the bare window did not appear")
             return maps[0][0], peak
@@ -203,20 +204,16 @@ def main():
             # The translated start comes right before or right after the English one, in
             # turns, so that both meet the same load.
             if args.language and index % 2 == 1:
-                translated_at = program(translated_env)[0]
-                translated_cpu = run_once.cpu
+                translated_at, _, _, _, translated_cpu = program(translated_env)
             if index % 2 == 0:
-                main_at, help_after, peak, _ = program()
-                english_cpu = run_once.cpu
+                main_at, help_after, peak, _, english_cpu = program()
                 bare_at, bare_peak = floor()
             else:
                 bare_at, bare_peak = floor()
-                main_at, help_after, peak, _ = program()
-                english_cpu = run_once.cpu
+                main_at, help_after, peak, _, english_cpu = program()
             rounds.append((main_at, help_after, peak, bare_at, bare_peak))
             if args.language and index % 2 == 0:
-                translated_at = program(translated_env)[0]
-                translated_cpu = run_once.cpu
+                translated_at, _, _, _, translated_cpu = program(translated_env)
             if args.language:
                 later.append(translated_at - main_at)
                 more_cpu.append(translated_cpu - english_cpu)
