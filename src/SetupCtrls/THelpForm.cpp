@@ -222,11 +222,15 @@ void THelpForm::timerEvent(QTimerEvent* event) {
         CenterOverOwner(); // the main window was still being maximised when this one opened
 }
 
-bool THelpForm::CentreByFrame() {
+bool THelpForm::FrameKnown() const {
     // The toolkit's window asks the window manager each time; the widget's own record of
     // its frame is renewed only when the window moves or is resized.
     const QWindow* window = windowHandle();
-    if (!isVisible() || window == nullptr || window->frameMargins().isNull())
+    return window != nullptr && !window->frameMargins().isNull();
+}
+
+bool THelpForm::CentreByFrame() {
+    if (!isVisible() || !FrameKnown())
         return false;
     FCentring = false;
     CenterOverOwner();
@@ -260,9 +264,8 @@ void THelpForm::CenterOverOwner() {
     // estimate, both having the same decorations.
     const QRect ownerFrame = OwnerFrame();
     FOwnerFrameCentredOn = ownerFrame;
-    const QWindow* window = windowHandle();
-    const bool framed = window != nullptr && !window->frameMargins().isNull();
-    QSize outer = framed ? window->frameGeometry().size() : size();
+    const bool framed = FrameKnown();
+    QSize outer = framed ? windowHandle()->frameGeometry().size() : size();
     if (!framed)
         outer += ownerFrame.size() - owner->geometry().size();
     const QRect centred(ownerFrame.x() + (ownerFrame.width() - outer.width()) / 2,

@@ -47,6 +47,7 @@ private:
     void LayOut(const QSize& screenSize);
     void CenterOverOwner();
     // Centres the window once more when its frame has become known; false while it is not.
+    bool FrameKnown() const;
     bool CentreByFrame();
     QRect OwnerFrame() const;
 

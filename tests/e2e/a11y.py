@@ -109,6 +109,24 @@ class AccessibilityBus:
         shutil.rmtree(self.workdir, ignore_errors=True)
 
 
+def start_bus(desktop):
+    """Starts an accessibility bus on a module's desktop: (desktop, bus). The desktop is closed
+    again if the bus cannot start."""
+    try:
+        return desktop, AccessibilityBus(desktop.display).start()
+    except BaseException:
+        desktop.close()
+        raise
+
+
+def stop_bus(desktop, bus):
+    """Ends what `start_bus` started, whichever parts of it are there."""
+    if bus is not None:
+        bus.stop()
+    if desktop is not None:
+        desktop.close()
+
+
 class Event:
     """One event as a screen reader hears it, read at the moment it arrived."""
 

@@ -38,6 +38,18 @@ EXIT_TIMEOUT = 30
 CLOSE_ATTEMPTS = 4
 
 
+def settled(measure, good, timeout=10, interval=0.1):
+    """Measures until good(measure) holds or the time is up, and gives the last measure: for
+    what a window manager may still be changing on a loaded machine, such as where it has put
+    a window, which the test then asserts with its own messages."""
+    deadline = time.monotonic() + timeout
+    value = measure()
+    while not good(value) and time.monotonic() < deadline:
+        time.sleep(interval)
+        value = measure()
+    return value
+
+
 class Screenshot:
     """The whole screen at one moment, read pixel by pixel."""
 

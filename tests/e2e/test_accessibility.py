@@ -4,17 +4,14 @@ the focused object's role, name and value or description are checked, and the ev
 reader hears (focus, state and property changes)."""
 
 import os
-import select
 import subprocess
 import sys
 import time
 import unittest
 
-from Xlib import X, display, protocol
-from Xlib import error as Xerror
-
 sys.path.insert(0, os.path.dirname(__file__))
 import a11y  # noqa: E402
+import window_requests  # noqa: E402
 from desktop import (HELP, MAIN, POPUPS, PROGRAM, SANITIZER_MARKERS,  # noqa: E402
                      Desktop)
 
@@ -58,19 +55,11 @@ BUS = None
 
 def setUpModule():
     global DESKTOP, BUS
-    DESKTOP = Desktop(PROGRAM)
-    try:
-        BUS = a11y.AccessibilityBus(DESKTOP.display).start()
-    except BaseException:
-        DESKTOP.close()
-        raise
+    DESKTOP, BUS = a11y.start_bus(Desktop(PROGRAM))
 
 
 def tearDownModule():
-    if BUS is not None:
-        BUS.stop()
-    if DESKTOP is not None:
-        DESKTOP.close()
+    a11y.stop_bus(DESKTOP, BUS)
 
 
 class AccessibilityTest(unittest.TestCase):
@@ -101,10 +90,10 @@ class AccessibilityTest(unittest.TestCase):
             main = self.desktop.find_window(MAIN) if self.desktop.running() else None
             if main is None:
                 break
-            if self.ping(main):
+            if window_requests.ping(self.desktop.display, main):
                 time.sleep(ANSWER_TIME)
-                if self.ping(main):
-                    self.close_by_window_manager(main)
+                if window_requests.ping(self.desktop.display, main):
+                    window_requests.close_by_window_manager(self.desktop.display, main)
             try:
                 self.desktop.app.wait(timeout=10)
             except subprocess.TimeoutExpired:
@@ -121,60 +110,6 @@ class AccessibilityTest(unittest.TestCase):
         self.assertEqual(warnings, [], "%d warnings of the accessibility bridge, the first: %s"
                          % (len(warnings), warnings[:5]))
         self.assertEqual(code, 0, "exit code; the program's output:\n" + output)
-
-    def ping(self, window, timeout=30):
-        """Sends the window the window manager's ping (EWMH _NET_WM_PING) and waits for the
-        program's answer on the root window: once it has come, the program has read every
-        event sent to it before, the keys included. False if no answer came in time."""
-        connection = display.Display(self.desktop.display)
-        try:
-            root = connection.screen().root
-            root.change_attributes(event_mask=X.StructureNotifyMask)
-            protocols = connection.intern_atom("WM_PROTOCOLS")
-            ping = connection.intern_atom("_NET_WM_PING")
-            stamp = int(time.monotonic() * 1000) & 0x7FFFFFFF
-            target = connection.create_resource_object("window", int(window))
-            target.send_event(protocol.event.ClientMessage(
-                window=target, client_type=protocols,
-                data=(32, [ping, stamp, int(window), 0, 0])), event_mask=X.NoEventMask)
-            connection.flush()
-            deadline = time.monotonic() + timeout
-            while time.monotonic() < deadline:
-                while connection.pending_events():
-                    event = connection.next_event()
-                    if (event.type == X.ClientMessage and event.client_type == protocols
-                            and list(event.data[1][:2]) == [ping, stamp]):
-                        return True
-                select.select([connection.fileno()], [], [], 0.1)
-            return False
-        finally:
-            connection.close()
-
-    def shown(self, window):
-        """Whether the window exists and is mapped."""
-        connection = display.Display(self.desktop.display)
-        try:
-            target = connection.create_resource_object("window", int(window))
-            return target.get_attributes().map_state == X.IsViewable
-        except Xerror.BadWindow:
-            return False
-        finally:
-            connection.close()
-
-    def close_by_window_manager(self, window):
-        """Asks the window manager to close the window, as its close box does (EWMH
-        _NET_CLOSE_WINDOW): the program gets the window manager's delete request."""
-        connection = display.Display(self.desktop.display)
-        try:
-            target = connection.create_resource_object("window", int(window))
-            request = protocol.event.ClientMessage(
-                window=target, client_type=connection.intern_atom("_NET_CLOSE_WINDOW"),
-                data=(32, [X.CurrentTime, 2, 0, 0, 0]))
-            connection.screen().root.send_event(
-                request, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
-            connection.flush()
-        finally:
-            connection.close()
 
     # What the screen reader hears
 
@@ -193,7 +128,7 @@ class AccessibilityTest(unittest.TestCase):
         self.listener.clear()
         self.desktop.xdotool("keydown", "--clearmodifiers", key)
         try:
-            self.desktop.wait_for(lambda: not self.shown(window),
+            self.desktop.wait_for(lambda: not window_requests.shown(self.desktop.display, window),
                                   "window %s closed" % window, timeout=60)
         finally:
             self.desktop.xdotool("keyup", key)

@@ -8,7 +8,8 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from desktop import HELP, MAIN, PROGRAM, SANITIZER_MARKERS, SHOTS, WHITE  # noqa: E402
+from desktop import (HELP, MAIN, PROGRAM, SANITIZER_MARKERS, SHOTS, WHITE,  # noqa: E402
+                     settled)
 from gnome import GnomeSession, changed_box, missing_tools  # noqa: E402
 
 BOARD = (166, 66, 600, 542)
@@ -89,12 +90,7 @@ class X11ThroughXwaylandTest(GnomeSessionTestCase):
             mx, my, mw, mh = self.frame(self.main)
             hx, hy, hw, hh = self.frame(help_window)
             return (hx + hw // 2) - (mx + mw // 2), (hy + hh // 2) - (my + mh // 2)
-        try:
-            session.wait_for(lambda: max(map(abs, offsets())) <= 2, "the help window centred",
-                             timeout=10)
-        except AssertionError:
-            pass
-        across, down = offsets()
+        across, down = settled(offsets, lambda offset: max(map(abs, offset)) <= 2)
         self.shoot("gnome-x11-help")
         self.assertLessEqual(abs(across), 2, "help centred across")
         self.assertLessEqual(abs(down), 2, "help centred down")

@@ -10,7 +10,7 @@ import unittest
 sys.path.insert(0, os.path.dirname(__file__))
 import a11y  # noqa: E402
 from desktop import PROGRAM, Desktop  # noqa: E402
-from Xlib import X, display, protocol  # noqa: E402
+import window_requests  # noqa: E402
 
 DESKTOP = None
 BUS = None
@@ -19,19 +19,11 @@ SHOTS = os.environ.get("SETTINGS_SHOTS", "")
 
 def setUpModule():
     global DESKTOP, BUS
-    DESKTOP = Desktop(PROGRAM)
-    try:
-        BUS = a11y.AccessibilityBus(DESKTOP.display).start()
-    except BaseException:
-        DESKTOP.close()
-        raise
+    DESKTOP, BUS = a11y.start_bus(Desktop(PROGRAM))
 
 
 def tearDownModule():
-    if BUS is not None:
-        BUS.stop()
-    if DESKTOP is not None:
-        DESKTOP.close()
+    a11y.stop_bus(DESKTOP, BUS)
 
 
 def names(root, role):
@@ -67,7 +59,7 @@ class LanguageTestCase(unittest.TestCase):
             main = self.desktop.find_window(self.MAIN) if self.desktop.running() else None
             if main is not None:
                 if attempt < 2:
-                    self.close_by_window_manager(main)
+                    window_requests.close_by_window_manager(self.desktop.display, main)
                 else:
                     # On a loaded machine the window manager has at times passed on neither
                     # request: closed as a user would close it then, by its keys.
@@ -92,19 +84,6 @@ class LanguageTestCase(unittest.TestCase):
         self.assertEqual(code, 0, "exit code after %d close requests; the program's output:\n%s"
                          "\nits threads before it was ended:\n%s"
                          % (requests, self.desktop.output(), stacks))
-
-    def close_by_window_manager(self, window):
-        connection = display.Display(self.desktop.display)
-        try:
-            target = connection.create_resource_object("window", int(window))
-            request = protocol.event.ClientMessage(
-                window=target, client_type=connection.intern_atom("_NET_CLOSE_WINDOW"),
-                data=(32, [X.CurrentTime, 2, 0, 0, 0]))
-            connection.screen().root.send_event(
-                request, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
-            connection.flush()
-        finally:
-            connection.close()
 
     def wait_for_names(self, role, expected, timeout=15):
         """Waits until the program's objects of a role include every expected name."""

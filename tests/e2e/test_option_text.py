@@ -8,10 +8,9 @@ import subprocess
 import sys
 import unittest
 
-from Xlib import X, display, protocol
-
 sys.path.insert(0, os.path.dirname(__file__))
 import a11y  # noqa: E402
+import window_requests  # noqa: E402
 from desktop import HELP, MAIN, POPUPS, PROGRAM, SANITIZER_MARKERS, Desktop  # noqa: E402
 
 COM = "Communication Protocol"
@@ -24,19 +23,11 @@ BUS = None
 
 def setUpModule():
     global DESKTOP, BUS
-    DESKTOP = Desktop(PROGRAM)
-    try:
-        BUS = a11y.AccessibilityBus(DESKTOP.display).start()
-    except BaseException:
-        DESKTOP.close()
-        raise
+    DESKTOP, BUS = a11y.start_bus(Desktop(PROGRAM))
 
 
 def tearDownModule():
-    if BUS is not None:
-        BUS.stop()
-    if DESKTOP is not None:
-        DESKTOP.close()
+    a11y.stop_bus(DESKTOP, BUS)
 
 
 class OptionTextTest(unittest.TestCase):
@@ -56,17 +47,7 @@ class OptionTextTest(unittest.TestCase):
         # module does: the toolkit's bridge keeps a copy of a key event past the program's end.
         main = self.desktop.find_window(MAIN) if self.desktop.running() else None
         if main is not None:
-            connection = display.Display(self.desktop.display)
-            try:
-                target = connection.create_resource_object("window", int(main))
-                request = protocol.event.ClientMessage(
-                    window=target, client_type=connection.intern_atom("_NET_CLOSE_WINDOW"),
-                    data=(32, [X.CurrentTime, 2, 0, 0, 0]))
-                connection.screen().root.send_event(
-                    request, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
-                connection.flush()
-            finally:
-                connection.close()
+            window_requests.close_by_window_manager(self.desktop.display, main)
             try:
                 self.desktop.app.wait(timeout=10)
             except subprocess.TimeoutExpired:

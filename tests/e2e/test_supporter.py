@@ -5,7 +5,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from desktop import HELP, POPUPS, ProgramTestCase  # noqa: E402
+from desktop import HELP, POPUPS, ProgramTestCase, settled  # noqa: E402
 
 SUPPORT = "Technical Support"
 
@@ -25,12 +25,7 @@ class SupporterTest(ProgramTestCase):
             mx, my, mw, mh = self.desktop.geometry(self.main)
             hx, hy, hw, hh = self.desktop.geometry(help_window)
             return (hx + hw // 2) - (mx + mw // 2), (hy + hh // 2) - (my + mh // 2)
-        try:
-            self.desktop.wait_for(lambda: max(map(abs, offsets())) <= 30,
-                                  "the help window centred", timeout=10)
-        except AssertionError:
-            pass
-        across, down = offsets()
+        across, down = settled(offsets, lambda offset: max(map(abs, offset)) <= 30)
         self.assertLessEqual(abs(across), 30)
         self.assertLessEqual(abs(down), 30)
         hx, hy, hw, hh = self.desktop.geometry(help_window)
