@@ -6,6 +6,7 @@
 #include "platform/FormSizing.h"
 #include "platform/OnScreen.h"
 #include "platform/RtfReader.h"
+#include "platform/SkipTaskbar.h"
 #include "platform/TextContrast.h"
 #include "platform/TextFit.h"
 
@@ -50,6 +51,7 @@ constexpr int kMinimumColumns = 20;
 THelpForm::THelpForm(QWidget* owner, const QSize& screenSize)
     : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint) {
     TAccessibleFactory::Install();
+    platform::SkipTaskbar(this, platform::SkipTaskbarFrom::Shown); // a helper of the main window
     setObjectName("HelpForm");
     setWindowTitle(tr("Instructions for Settings utility"));
     CreateControls();

@@ -4,6 +4,7 @@
 #include "SetupCtrls/TAccessibleFactory.h"
 #include "platform/Anchors.h"
 #include "platform/FormSizing.h"
+#include "platform/SkipTaskbar.h"
 #include "platform/TextFit.h"
 
 #include <QPlainTextEdit>
@@ -19,6 +20,7 @@ const QSize kNewFormSize(320, 240);
 
 TPCIForm::TPCIForm(QWidget* owner) : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint) {
     TAccessibleFactory::Install();
+    platform::SkipTaskbar(this, platform::SkipTaskbarFrom::Shown); // a helper of the main window
     setObjectName("PCIForm");
     resize(kNewFormSize);
 

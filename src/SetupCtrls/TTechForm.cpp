@@ -4,6 +4,7 @@
 #include "platform/Anchors.h"
 #include "platform/FormSizing.h"
 #include "platform/OnScreen.h"
+#include "platform/SkipTaskbar.h"
 #include "platform/TextFit.h"
 
 #include <QMainWindow>
@@ -30,6 +31,7 @@ constexpr int kButtonMargin = 8;
 
 TTechForm::TTechForm(QWidget* owner) : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint) {
     TAccessibleFactory::Install();
+    platform::SkipTaskbar(this, platform::SkipTaskbarFrom::Shown); // a helper of the main window
     setObjectName("TechForm");
     setWindowTitle(tr("Technical Support"));
     resize(kNewFormSize);

@@ -4,8 +4,10 @@
 #include <QGuiApplication>
 #include <QObject>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
@@ -39,22 +41,39 @@ std::array<xcb_atom_t, N> Atoms(xcb_connection_t* connection, const char* const 
 const char* const kAtomNames[] = {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR",
                                   "_NET_WM_STATE_SKIP_PAGER"};
 
-// Writes the two states into the window's _NET_WM_STATE next to those already there. Done on
-// the unmapped window, right before Qt maps it: Qt adds its own states (on top, for one) to
-// what it finds, and the window manager reads them all when it takes the window. A window
-// manager drops the property when the window is hidden, so this runs at every show.
+// Writes the two states into the window's _NET_WM_STATE next to those already there (from Map)
+// or asks the window manager to add them (from Shown). A window manager drops the states when
+// the window is hidden, so this is done at every show.
 class TaskbarSkipper : public QObject {
 public:
-    TaskbarSkipper(QWidget* window, xcb_connection_t* connection)
-        : QObject(window), FConnection(connection), FAtoms(Atoms(connection, kAtomNames)) {
+    TaskbarSkipper(QWidget* window, xcb_connection_t* connection, SkipTaskbarFrom from)
+        : QObject(window), FConnection(connection), FAtoms(Atoms(connection, kAtomNames)),
+          FFrom(from) {
         window->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        // The show event comes before the window is mapped.
-        if (event->type() == QEvent::Show && watched == parent())
-            AddStates(static_cast<xcb_window_t>(static_cast<QWidget*>(watched)->winId()));
+        QWidget* window = static_cast<QWidget*>(parent());
+        if (watched == window && event->type() == QEvent::Show) {
+            // The show event comes before the window is mapped. Qt adds its own states (on
+            // top, for one) to what it finds there, and the window manager reads them all
+            // when it takes the window.
+            if (FFrom == SkipTaskbarFrom::Map) {
+                AddStates(static_cast<xcb_window_t>(window->winId()));
+            } else {
+                FAskPending = true;
+                if (window->windowHandle() != nullptr && !FWatchingHandle) {
+                    window->windowHandle()->installEventFilter(this);
+                    FWatchingHandle = true;
+                }
+            }
+        } else if (watched == window->windowHandle() && event->type() == QEvent::Expose &&
+                   FAskPending && window->windowHandle()->isExposed()) {
+            // Mapped and framed: the window manager has taken the window.
+            FAskPending = false;
+            AskStates(static_cast<xcb_window_t>(window->winId()));
+        }
         return false;
     }
 
@@ -82,17 +101,46 @@ private:
         xcb_flush(FConnection);
     }
 
+    // The request a mapped window sends to change its states (EWMH _NET_WM_STATE message).
+    void AskStates(xcb_window_t window) const {
+        if (FAtoms[0] == XCB_ATOM_NONE)
+            return;
+        // The root window of the window's own screen receives the request.
+        const ReplyPointer<xcb_get_geometry_reply_t> geometry(
+            xcb_get_geometry_reply(FConnection, xcb_get_geometry(FConnection, window), nullptr));
+        if (!geometry)
+            return;
+        constexpr std::uint32_t kAdd = 1;
+        constexpr std::uint32_t kFromApplication = 1;
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = window;
+        message.type = FAtoms[0];
+        message.data.data32[0] = kAdd;
+        message.data.data32[1] = FAtoms[1];
+        message.data.data32[2] = FAtoms[2];
+        message.data.data32[3] = kFromApplication;
+        xcb_send_event(FConnection, 0, geometry->root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&message));
+        xcb_flush(FConnection);
+    }
+
     xcb_connection_t* FConnection;
     std::array<xcb_atom_t, 3> FAtoms; // as kAtomNames
+    SkipTaskbarFrom FFrom;
+    bool FAskPending = false;
+    bool FWatchingHandle = false;
 };
 
 } // namespace
 
-void SkipTaskbar(QWidget* window) {
+void SkipTaskbar(QWidget* window, SkipTaskbarFrom from) {
     auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     if (x11 == nullptr || x11->connection() == nullptr)
         return;
-    new TaskbarSkipper(window, x11->connection());
+    new TaskbarSkipper(window, x11->connection(), from);
 }
 
 } // namespace platform

@@ -1,7 +1,8 @@
-"""End-to-end cases: the popups are helpers of the main window, not programs of their own, so
-they stay out of taskbars and pagers, under openbox and under icewm (which has a taskbar and a
-pager of its own); the main window stays in them. The popups keep their place on top and their
-tool-window type."""
+"""End-to-end cases: the popups and the help and support windows are helpers of the main
+window, not programs of their own, so they stay out of taskbars and pagers, under openbox and
+under icewm (which has a taskbar and a pager of its own); the main window stays in them. The
+popups keep their place on top and their tool-window type; the support window opened from the
+menu still gets the focus."""
 
 import os
 import re
@@ -10,9 +11,10 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from desktop import POPUPS, ProgramTestCase  # noqa: E402
+from desktop import HELP, POPUPS, ProgramTestCase  # noqa: E402
 
 SKIP = {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}
+SUPPORT = "Technical Support"
 
 
 class TaskbarCases:
@@ -44,6 +46,27 @@ class TaskbarCases:
         self.wait_closed(caption)
         popup = self.open_from_menu(caption)
         self.wait_states(popup, SKIP | {"_NET_WM_STATE_ABOVE"}, "the reopened popup's states")
+
+
+    def test_help_and_support_windows_skip_taskbar_and_pager_and_take_the_focus(self):
+        self.wait_until_settled()
+        help_window = self.desktop.wait_for_window(HELP)
+        self.wait_states(help_window, SKIP, "the help window's states")
+
+        self.desktop.use_menu(self.main, "alt+h", "t")
+        support = self.desktop.wait_for_window(SUPPORT)
+        self.wait_states(support, SKIP, "the support window's states")
+        self.wait_active(SUPPORT)
+        self.shoot("taskbar-%s-support" % self.WINDOW_MANAGER)
+
+        # Closed and opened again, it skips them again and is active again.
+        self.desktop.key("alt+F4")
+        self.desktop.wait_for(lambda: self.desktop.find_window(SUPPORT) is None,
+                              "the support window hidden")
+        self.desktop.use_menu(self.main, "alt+h", "t")
+        support = self.desktop.wait_for_window(SUPPORT)
+        self.wait_states(support, SKIP, "the reopened support window's states")
+        self.wait_active(SUPPORT)
 
 
 class OpenboxTaskbarTest(TaskbarCases, ProgramTestCase):
