@@ -220,6 +220,10 @@ void THelpForm::timerEvent(QTimerEvent* event) {
     }
     if (FCentring && CentreByFrame())
         return;
+    if (MovedAway()) {
+        FFrameWatch.stop();
+        return;
+    }
     if (OwnerFrame() != FOwnerFrameCentredOn)
         CenterOverOwner(); // the main window was still being maximised when this one opened
 }
@@ -237,6 +241,23 @@ bool THelpForm::CentreByFrame() {
     FCentring = false;
     CenterOverOwner();
     return true;
+}
+
+bool THelpForm::MovedAway() {
+    if (FCentring || !FFramePlacedAt || !FrameKnown())
+        return false;
+    // A window manager takes a moment to carry out a placement, on a loaded machine a long
+    // one: only a frame that has moved since and then stopped somewhere else counts.
+    const QPoint seen = windowHandle()->framePosition();
+    if (seen != FFrameSeenAt) {
+        FFrameMovedSincePlaced = true;
+        FFrameStillTicks = 0;
+    } else {
+        ++FFrameStillTicks;
+    }
+    FFrameSeenAt = seen;
+    return FFrameMovedSincePlaced && FFrameStillTicks >= FrameStillTicks &&
+           (seen - *FFramePlacedAt).manhattanLength() > 2;
 }
 
 QRect THelpForm::OwnerFrame() const {
@@ -279,8 +300,13 @@ void THelpForm::CenterOverOwner() {
                              : centred.topLeft();
     // A framed window is placed by its frame through the toolkit's window, which knows the
     // frame even where the widget has not heard of it yet.
-    if (framed)
+    if (framed) {
         windowHandle()->setFramePosition(place);
-    else
+        FFramePlacedAt = place;
+        FFrameSeenAt = windowHandle()->framePosition();
+        FFrameMovedSincePlaced = false;
+    } else {
         move(place);
+        FFramePlacedAt.reset();
+    }
 }

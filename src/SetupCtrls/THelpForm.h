@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QBasicTimer>
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QWidget>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -50,6 +52,9 @@ private:
     bool FrameKnown() const;
     bool CentreByFrame();
     QRect OwnerFrame() const;
+    // Whether the window's frame has moved since it was last put somewhere and stopped a while
+    // elsewhere: the user has moved it, and it no longer follows the main window.
+    bool MovedAway();
 
     bool FPlaced = false;
     // Shown for the first time, centred by an estimate of its frame until the frame is known.
@@ -60,6 +65,11 @@ private:
     QBasicTimer FFrameWatch;
     int FFrameWatchTicks = 0;
     QRect FOwnerFrameCentredOn;
+    std::optional<QPoint> FFramePlacedAt;
+    QPoint FFrameSeenAt;
+    bool FFrameMovedSincePlaced = false;
+    int FFrameStillTicks = 0;
+    static constexpr int FrameStillTicks = 4;
     static constexpr int FrameWatchIntervalMs = 50;
-    static constexpr int FrameWatchMaxTicks = 300;
+    static constexpr int FrameWatchMaxTicks = 600;
 };

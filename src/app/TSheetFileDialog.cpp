@@ -22,6 +22,12 @@ TSheetFileDialog::TSheetFileDialog(QWidget* parent, const QString& caption)
     setDefaultSuffix(kPdfSuffix);
 }
 
+TSheetFileDialog::~TSheetFileDialog() {
+    // The file list's details view leaves a cell behind for every question a screen reader
+    // asked about it.
+    FCellSweep.Sweep();
+}
+
 QString TSheetFileDialog::WithPdfSuffix(const QString& fileName) {
     if (fileName.endsWith(QLatin1Char('.') + kPdfSuffix, Qt::CaseInsensitive))
         return fileName;

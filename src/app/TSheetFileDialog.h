@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/AccessibleCellSweep.h"
+
 #include <QFileDialog>
 
 // The save dialog for a PDF document. A name without the ".pdf" ending gets it before the dialog
@@ -14,5 +16,10 @@ public:
     // stays as it is.
     static QString WithPdfSuffix(const QString& fileName);
 
+    ~TSheetFileDialog() override;
+
     void accept() override;
+
+private:
+    platform::AccessibleCellSweep FCellSweep{this};
 };

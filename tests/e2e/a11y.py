@@ -205,6 +205,16 @@ class Listener:
                                      % (what, self.events[-30:]))
             time.sleep(0.05)
 
+    def wait_active_window(self, app, role, name):
+        """Waits until the program's active window on the bus is this one."""
+        def active():
+            for window in children(app):
+                states = safe(window.getState, None)
+                if states is not None and states.contains(self.pyatspi.STATE_ACTIVE):
+                    return window if (window.getRoleName(), window.name) == (role, name) else None
+            return None
+        return self.wait_for(active, "active window %s %r" % (role, name))
+
     def last_focus(self):
         """The object that last got the focus: a focus event or a focused state set."""
         for event in reversed(self.events):

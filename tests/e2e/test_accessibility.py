@@ -42,9 +42,6 @@ DESCRIPTIONS = {
 }
 # Roles a screen reader cannot say anything useful about.
 GENERIC_ROLES = ("filler", "unknown", "invalid")
-# Long enough for the accessibility bridge's answers to every key read (each answered, or
-# timed out, within 100 ms of its own clock), with room for a loaded machine.
-ANSWER_TIME = 1.0
 SUPPORT = "Technical Support"
 # What the toolkit's accessibility bridge writes when it meets an object it cannot answer for.
 BRIDGE_WARNING = "qt.accessibility.atspi"
@@ -90,10 +87,7 @@ class AccessibilityTest(unittest.TestCase):
             main = self.desktop.find_window(MAIN) if self.desktop.running() else None
             if main is None:
                 break
-            if window_requests.ping(self.desktop.display, main):
-                time.sleep(ANSWER_TIME)
-                if window_requests.ping(self.desktop.display, main):
-                    window_requests.close_by_window_manager(self.desktop.display, main)
+            window_requests.close_once_keys_answered(self.desktop.display, main)
             try:
                 self.desktop.app.wait(timeout=10)
             except subprocess.TimeoutExpired:
@@ -154,14 +148,7 @@ class AccessibilityTest(unittest.TestCase):
         self.listener.wait_for(heard, what)
 
     def wait_window(self, role, name):
-        """Waits until the active window on the bus is this one."""
-        def active():
-            for window in a11y.children(self.app):
-                states = a11y.safe(window.getState, None)
-                if states is not None and states.contains(self.listener.pyatspi.STATE_ACTIVE):
-                    return window if (window.getRoleName(), window.name) == (role, name) else None
-            return None
-        return self.listener.wait_for(active, "active window %s %r" % (role, name))
+        return self.listener.wait_active_window(self.app, role, name)
 
     @staticmethod
     def list_value(box):

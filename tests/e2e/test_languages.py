@@ -59,7 +59,7 @@ class LanguageTestCase(unittest.TestCase):
             main = self.desktop.find_window(self.MAIN) if self.desktop.running() else None
             if main is not None:
                 if attempt < 2:
-                    window_requests.close_by_window_manager(self.desktop.display, main)
+                    window_requests.close_once_keys_answered(self.desktop.display, main)
                 else:
                     # On a loaded machine the window manager has at times passed on neither
                     # request: closed as a user would close it then, by its keys.

@@ -47,7 +47,7 @@ class OptionTextTest(unittest.TestCase):
         # module does: the toolkit's bridge keeps a copy of a key event past the program's end.
         main = self.desktop.find_window(MAIN) if self.desktop.running() else None
         if main is not None:
-            window_requests.close_by_window_manager(self.desktop.display, main)
+            window_requests.close_once_keys_answered(self.desktop.display, main)
             try:
                 self.desktop.app.wait(timeout=10)
             except subprocess.TimeoutExpired:
@@ -81,9 +81,13 @@ class OptionTextTest(unittest.TestCase):
         self.listener.settle()
 
     def open_com(self):
-        """Alt+S, P: the popup opens with the focus on its list."""
+        """Alt+S, P: the popup opens with the focus on its list. A window manager's late
+        activation of the main window (a loaded machine) closes a menu that opened just before
+        it: the main window is made active and the desktop left to settle first."""
         for attempt in range(3):
             self.desktop.activate(self.desktop.find_window(MAIN))
+            self.listener.wait_active_window(self.app, "frame", MAIN)
+            self.listener.settle(quiet=2)
             self.press("alt+s")
             try:
                 self.wait_focus("menu item", POPUPS[0], "the Settings menu")

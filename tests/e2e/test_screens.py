@@ -310,6 +310,31 @@ class RestoredWindowTest(ScreensTestCase):
         self.shoot("restored")
         self.assert_popup_beside_its_circle(COM, popup, screen)
 
+    def test_the_help_window_moved_by_the_user_stays_put_when_the_main_window_moves(self):
+        # For its first seconds the help window follows a main window that the window manager
+        # is still maximising; once the user has moved it, it stays where it was put.
+        desktop = self.desktop
+        screen = (0, 0) + desktop.size
+        self.wait_maximised_on(screen)
+        help_window = desktop.wait_for_window(HELP)
+        shown_at = time.monotonic()
+        desktop.wait_for(lambda: self.frame(help_window)[:2] != (0, 0), "the help window placed")
+        time.sleep(0.5)
+        desktop.xdotool("windowmove", help_window, 40, 520)
+        put = desktop.wait_for(lambda: self.near(self.framed(help_window), 40, 520, 30)
+                               and self.framed(help_window), "the help window moved")
+        time.sleep(0.5)
+        self.restore_and_move(360, 60)
+        time.sleep(1)
+        self.assertLess(time.monotonic() - shown_at, 14,
+                        "ran past the seconds in which the help window follows the main window")
+        self.shoot("help-moved-by-the-user")
+        self.assertEqual(self.framed(help_window)[:2], put[:2],
+                         "the help window left the place the user put it")
+
+    def near(self, frame, x, y, within):
+        return abs(frame[0] - x) <= within and abs(frame[1] - y) <= within
+
     def test_a_popup_moved_off_the_screen_comes_back_on_it(self):
         desktop = self.desktop
         screen = (0, 0) + desktop.size

@@ -64,3 +64,23 @@ def shown(display_name, window):
         return False
     finally:
         connection.close()
+
+
+# How long the toolkit's accessibility bridge may hold a key event while it waits for the
+# registry's answer (it gives up after 100 ms), with room for a loaded machine.
+ANSWER_TIME = 1.0
+
+
+def close_once_keys_answered(display_name, window):
+    """Asks the window manager to close the window once the program has read every key sent
+    so far (it has answered a ping sent after them) and has had the time for the registry's
+    answers to them (a second ping a while later): the bridge keeps a copy of each key event
+    until the answer comes, and one still held when the program ends is never freed. False
+    when the program did not answer."""
+    if not ping(display_name, window):
+        return False
+    time.sleep(ANSWER_TIME)
+    if not ping(display_name, window):
+        return False
+    close_by_window_manager(display_name, window)
+    return True
