@@ -287,10 +287,11 @@ void THelpForm::CenterOverOwner() {
     // estimate, both having the same decorations.
     const QRect ownerFrame = OwnerFrame();
     FOwnerFrameCentredOn = ownerFrame;
+    // The widget's own size: the toolkit's window may not have taken it yet when the frame
+    // becomes known (its frame geometry then has no size).
     const bool framed = FrameKnown();
-    QSize outer = framed ? windowHandle()->frameGeometry().size() : size();
-    if (!framed)
-        outer += ownerFrame.size() - owner->geometry().size();
+    const QSize outer = framed ? size().grownBy(windowHandle()->frameMargins())
+                               : size() + (ownerFrame.size() - owner->geometry().size());
     const QRect centred(ownerFrame.x() + (ownerFrame.width() - outer.width()) / 2,
                         ownerFrame.y() + (ownerFrame.height() - outer.height()) / 2, outer.width(),
                         outer.height());
