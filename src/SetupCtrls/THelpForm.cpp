@@ -230,9 +230,14 @@ void THelpForm::timerEvent(QTimerEvent* event) {
 
 bool THelpForm::FrameKnown() const {
     // The toolkit's window asks the window manager each time; the widget's own record of
-    // its frame is renewed only when the window moves or is resized.
+    // its frame is renewed only when the window moves or is resized. A frame the window
+    // manager has made but not yet sized around the window gives negative margins.
     const QWindow* window = windowHandle();
-    return window != nullptr && !window->frameMargins().isNull();
+    if (window == nullptr)
+        return false;
+    const QMargins margins = window->frameMargins();
+    return !margins.isNull() && margins.left() >= 0 && margins.top() >= 0 && margins.right() >= 0 &&
+           margins.bottom() >= 0;
 }
 
 bool THelpForm::CentreByFrame() {
@@ -287,8 +292,8 @@ void THelpForm::CenterOverOwner() {
     // estimate, both having the same decorations.
     const QRect ownerFrame = OwnerFrame();
     FOwnerFrameCentredOn = ownerFrame;
-    // The widget's own size: the toolkit's window may not have taken it yet when the frame
-    // becomes known (its frame geometry then has no size).
+    // The widget's own size with the frame's margins: the toolkit's window may not have
+    // taken the size yet when the frame becomes known.
     const bool framed = FrameKnown();
     const QSize outer = framed ? size().grownBy(windowHandle()->frameMargins())
                                : size() + (ownerFrame.size() - owner->geometry().size());
