@@ -142,13 +142,20 @@ TJumperSheet TJumperSheet::FromBoard(const TBoardImage& board, const QString& ti
     const QRect shown = board.PictureRect();
     const qreal sx = shown.width() > 0 ? qreal(picture->Width()) / shown.width() : 1.0;
     const qreal sy = shown.height() > 0 ? qreal(picture->Height()) / shown.height() : 1.0;
-    QList<TBoardHighlight*> listed;
     for (TBoardHighlight* circle : CirclesInMenuOrder(board)) {
         const QRectF place = circle->geometry().translated(-shown.topLeft());
-        const QString name = TBoardHighlight::RemoveAmpersands(circle->Title());
         sheet.Circles.append(
             {QRectF(place.x() * sx, place.y() * sy, place.width() * sx, place.height() * sy),
-             name});
+             TBoardHighlight::RemoveAmpersands(circle->Title())});
+    }
+    sheet.Options = OptionsOf(board);
+    return sheet;
+}
+
+QList<TJumperSheet::TOption> TJumperSheet::OptionsOf(const TBoardImage& board) {
+    QList<TOption> options;
+    QList<TBoardHighlight*> listed;
+    for (TBoardHighlight* circle : CirclesInMenuOrder(board)) {
         // Linked circles share one option.
         const bool linked = std::any_of(listed.begin(), listed.end(), [&](TBoardHighlight* other) {
             return other->Title() == circle->Title() &&
@@ -160,7 +167,7 @@ TJumperSheet TJumperSheet::FromBoard(const TBoardImage& board, const QString& ti
         listed.append(circle);
 
         TOption option;
-        option.Title = name;
+        option.Title = TBoardHighlight::RemoveAmpersands(circle->Title());
         option.Description = panel->Lines().join(QLatin1Char(' '));
         auto* jumper = panel->findChild<TJumperBase*>(QString(), Qt::FindDirectChildrenOnly);
         if (jumper != nullptr) {
@@ -177,9 +184,9 @@ TJumperSheet TJumperSheet::FromBoard(const TBoardImage& board, const QString& ti
                                         label->alignment()});
             }
         }
-        sheet.Options.append(option);
+        options.append(option);
     }
-    return sheet;
+    return options;
 }
 
 QPageSize::PageSizeId TJumperSheet::DefaultPageSize(const QLocale& locale) {

@@ -65,6 +65,8 @@ public:
     // linked circles giving one option, each option read from the circle's panel
     // and its jumper drawing. Dated today.
     static TJumperSheet FromBoard(const TBoardImage& board, const QString& title);
+    // The options alone, as the sheet would list them, without decoding the photograph.
+    static QList<TOption> OptionsOf(const TBoardImage& board);
     // Letter where the locale measures in US units, A4 elsewhere.
     static QPageSize::PageSizeId DefaultPageSize(const QLocale& locale = QLocale());
 

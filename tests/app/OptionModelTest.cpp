@@ -294,8 +294,7 @@ private:
                 return "the list's text \"" + text.toStdString() + "\" but item " +
                        std::to_string(FBox->currentIndex()) + " is selected";
         }
-        const TJumperSheet sheet = TJumperSheet::FromBoard(*FForm->BoardImage1, QString());
-        for (const TJumperSheet::TOption& option : sheet.Options) {
+        for (const TJumperSheet::TOption& option : TJumperSheet::OptionsOf(*FForm->BoardImage1)) {
             if (option.Title != QLatin1String(FOption.name))
                 continue;
             if (option.Choice != QLatin1String(FOption.items[drawn]))
