@@ -331,7 +331,8 @@ class ProgramTestCase(unittest.TestCase):
         """Enter and Escape both press Start; the close box (Alt+F4) only hides the window."""
         self.desktop.activate(self.desktop.wait_for_window(HELP))
         self.desktop.key(key)
-        self.desktop.wait_for_no_window(HELP)
+        # The sanitizer build on a loaded machine may still be starting up when the key comes.
+        self.desktop.wait_for_no_window(HELP, timeout=20)
 
     # The pointer. xdotool's --sync polls every 500 ms; the cases wait for what they expect.
 

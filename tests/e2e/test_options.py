@@ -27,6 +27,12 @@ def is_shunt(pixel):
     return r > 90 and g < 50 and b < 50
 
 
+def is_focus_mark(pixel):
+    """The drawing's focus mark, a line in the highlight colour around it."""
+    r, _, b = pixel
+    return b > r + 60
+
+
 def is_body(pixel):
     return max(pixel) - min(pixel) < 30 and 100 < pixel[0] < 160
 
@@ -100,8 +106,12 @@ class OptionTest(ProgramTestCase):
 
     def leave_list(self):
         """Moves the focus from the list to the next control (the drawing), so that no cursor
-        or selection shows in the list's text."""
+        or selection shows in the list's text. A loaded machine may show the list with its
+        caret for a while after the key: the drawing's focus mark tells that it has moved."""
         self.desktop.key("Tab")
+        x, y, _, _ = self.jumper
+        self.desktop.wait_for_screen(lambda shot: is_focus_mark(shot.pixel(x, y)),
+                                     "the drawing's focus mark", timeout=10)
 
     def click_jumper(self):
         x, y, width, height = self.jumper
