@@ -220,6 +220,10 @@ void THelpForm::timerEvent(QTimerEvent* event) {
     }
     if (FCentring && CentreByFrame())
         return;
+    if (FFramePlacedAt && FrameKnown() && windowHandle()->frameMargins() != FMarginsPlacedBy) {
+        CenterOverOwner(); // placed by a frame that was measured too early
+        return;
+    }
     if (MovedAway()) {
         FFrameWatch.stop();
         return;
@@ -309,6 +313,7 @@ void THelpForm::CenterOverOwner() {
     if (framed) {
         windowHandle()->setFramePosition(place);
         FFramePlacedAt = place;
+        FMarginsPlacedBy = windowHandle()->frameMargins();
         FFrameSeenAt = windowHandle()->framePosition();
         FFrameMovedSincePlaced = false;
     } else {

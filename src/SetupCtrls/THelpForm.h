@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QBasicTimer>
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -66,6 +67,10 @@ private:
     int FFrameWatchTicks = 0;
     QRect FOwnerFrameCentredOn;
     std::optional<QPoint> FFramePlacedAt;
+    // The frame's margins that the last placement went by. Before a window manager has
+    // published the frame's extents, the toolkit measures the frame window, which some
+    // window managers make larger than the frame they draw (invisible borders for resizing).
+    QMargins FMarginsPlacedBy;
     QPoint FFrameSeenAt;
     bool FFrameMovedSincePlaced = false;
     int FFrameStillTicks = 0;
