@@ -1,0 +1,8 @@
+# Precompiled headers for the C++ sources of a target: settings_precompile(target HEADER file),
+# with file one of the headers in this folder. Each target builds its own, as the toolkit's
+# modules it links add their own definitions.
+function(settings_precompile target)
+    cmake_parse_arguments(PARSE_ARGV 1 pch "" "HEADER" "")
+    target_precompile_headers(${target} PRIVATE
+        "$<$<COMPILE_LANGUAGE:CXX>:${PROJECT_SOURCE_DIR}/cmake/${pch_HEADER}>")
+endfunction()
