@@ -38,6 +38,13 @@ EXIT_TIMEOUT = 30
 CLOSE_ATTEMPTS = 4
 
 
+def is_highlight(pixel):
+    """A pixel of the style's highlight colour (blue in every style the cases use): a
+    selection, a highlighted menu row, a control's focus mark."""
+    r, _, b = pixel
+    return b > r + 60
+
+
 def settled(measure, good, timeout=10, interval=0.1):
     """Measures until good(measure) holds or the time is up, and gives the last measure: for
     what a window manager may still be changing on a loaded machine, such as where it has put

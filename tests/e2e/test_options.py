@@ -7,7 +7,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from desktop import ProgramTestCase  # noqa: E402
+from desktop import ProgramTestCase, is_highlight  # noqa: E402
 
 # Per option: its popup, its list's and its jumper drawing's layout places on the panel (which
 # lies at the popup's client origin), the drawing's pins and where the shunt stands for the
@@ -25,12 +25,6 @@ ARROW = 8
 def is_shunt(pixel):
     r, g, b = pixel
     return r > 90 and g < 50 and b < 50
-
-
-def is_focus_mark(pixel):
-    """The drawing's focus mark, a line in the highlight colour around it."""
-    r, _, b = pixel
-    return b > r + 60
 
 
 def is_body(pixel):
@@ -78,7 +72,7 @@ class OptionTest(ProgramTestCase):
 
         def unfocused():
             crop = self.desktop.grab().crop(x + 2, y + 2, width - 2 * ARROW - 4, height - 4)
-            return None if any(b > r + 60 for r, _, b in crop) else crop
+            return None if any(map(is_highlight, crop)) else crop
 
         return self.desktop.wait_for(unfocused, "the list's text without focus", 3)
 
@@ -110,7 +104,7 @@ class OptionTest(ProgramTestCase):
         caret for a while after the key: the drawing's focus mark tells that it has moved."""
         self.desktop.key("Tab")
         x, y, _, _ = self.jumper
-        self.desktop.wait_for_screen(lambda shot: is_focus_mark(shot.pixel(x, y)),
+        self.desktop.wait_for_screen(lambda shot: is_highlight(shot.pixel(x, y)),
                                      "the drawing's focus mark", timeout=10)
 
     def click_jumper(self):

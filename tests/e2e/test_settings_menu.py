@@ -7,7 +7,7 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from desktop import POPUPS, ProgramTestCase  # noqa: E402
+from desktop import POPUPS, ProgramTestCase, is_highlight  # noqa: E402
 
 # A check mark is dark; the empty box of an unchecked entry and the menu's face are light.
 DARK = 90
@@ -37,8 +37,7 @@ class SettingsMenuTest(ProgramTestCase):
         return any(max(pixel) < DARK for pixel in strip)
 
     def row_highlighted(self, shot, menu, row_height, row):
-        r, g, b = shot.pixel(menu[0] + 2, menu[1] + row * row_height + row_height // 2)
-        return b > r + 60
+        return is_highlight(shot.pixel(menu[0] + 2, menu[1] + row * row_height + row_height // 2))
 
     def checked_entries(self):
         """The captions of the checked entries of the Settings menu, read off the screen."""
