@@ -9,6 +9,7 @@
 #include "platform/SkipTaskbar.h"
 #include "platform/TextContrast.h"
 #include "platform/TextFit.h"
+#include "platform/Typeface.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -61,7 +62,7 @@ THelpForm::THelpForm(QWidget* owner, const QSize& screenSize)
 void THelpForm::CreateControls() {
     HelpLabel = new QLabel(tr("How to use this program"), this);
     HelpLabel->setObjectName("HelpLabel");
-    QFont labelFont(kLabelFontFamily);
+    QFont labelFont(platform::Typeface::Of(kLabelFontFamily));
     labelFont.setPointSize(kLabelPointSize);
     labelFont.setBold(true);
     HelpLabel->setFont(labelFont);
@@ -137,7 +138,7 @@ void THelpForm::LayOut(const QSize& screenSize) {
 
     // The text box takes what the window gives or takes; the title above it and the button
     // below keep their room.
-    QFont body(kLabelFontFamily);
+    QFont body(platform::Typeface::Of(kLabelFontFamily));
     body.setPointSize(kBodyPointSize);
     const QSize text = platform::TextBoxSize(HelpRich, body, kMinimumLines, kMinimumColumns);
     const int aboveText = HelpRich->y();

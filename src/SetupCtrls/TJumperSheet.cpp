@@ -5,6 +5,7 @@
 #include "SetupCtrls/TBoardImage.h"
 #include "SetupCtrls/TJumperBase.h"
 #include "SetupCtrls/TRadioPanel.h"
+#include "platform/Typeface.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -44,7 +45,7 @@ int Mm(const QPaintDevice& device, qreal mm) {
 }
 
 QFont SheetFont(qreal points, bool bold = false) {
-    QFont font(kProductFamily);
+    QFont font(platform::Typeface::Of(kProductFamily));
     font.setPointSizeF(points);
     font.setBold(bold);
     // Ligatures ("ff" as one glyph) would keep a search in the document from finding the text.

@@ -6,6 +6,7 @@
 #include "platform/FormSizing.h"
 #include "platform/SkipTaskbar.h"
 #include "platform/TextFit.h"
+#include "platform/Typeface.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -28,7 +29,7 @@ TPCIForm::TPCIForm(QWidget* owner) : QWidget(owner, Qt::Window | Qt::WindowStays
     PCIMemo->setObjectName("PCIMemo");
     PCIMemo->setAccessibleName(tr("Installed cards"));
     PCIMemo->setGeometry(8, 8, 305, 89);
-    QFont memoFont(kProductFamily);
+    QFont memoFont(platform::Typeface::Of(kProductFamily));
     memoFont.setPointSize(kCardListPoints);
     memoFont.setBold(true);
     PCIMemo->setFont(memoFont);

@@ -10,6 +10,7 @@
 #include "platform/Application.h"
 #include "platform/EOutOfResources.h"
 #include "platform/RtfReader.h"
+#include "platform/Typeface.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -120,7 +121,7 @@ void TSetupSupporter::BuildHeaderLabel(QWidget* mainWindow) {
         client = window->centralWidget();
     FHeaderLabel = new QLabel(client);
     FHeaderLabel->setObjectName("HeaderLabel");
-    QFont font(kProductFamily);
+    QFont font(platform::Typeface::Of(kProductFamily));
     font.setPointSize(kHeaderPoints);
     font.setBold(true);
     FHeaderLabel->setFont(font);

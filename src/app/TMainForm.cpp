@@ -16,6 +16,7 @@
 #include "platform/ResourceBytes.h"
 #include "platform/ScreenWatch.h"
 #include "platform/TextFit.h"
+#include "platform/Typeface.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -56,7 +57,7 @@ TMainForm::TMainForm(TCardPhotoDecode cardPhoto, QWidget* parent) : QMainWindow(
 
     // The window's font, scaled to the display's resolution; the layout follows its text
     // height. The controls inherit the font as it is, so it is not scaled a second time.
-    QFont designFont("MS Sans Serif");
+    QFont designFont(platform::Typeface::Of(QStringLiteral("MS Sans Serif")));
     designFont.setPixelSize(kDesignFontPixels);
     const double dpi = QGuiApplication::primaryScreen() != nullptr
                            ? QGuiApplication::primaryScreen()->logicalDotsPerInchY()

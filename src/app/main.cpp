@@ -21,11 +21,12 @@ int main(int argc, char** argv) {
     platform::FontConfigPreload fontConfig;
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName("com.kirvo.settings"); // ties windows to the launcher
-    // The language the environment asks for; English, the source, loads nothing.
-    platform::Translations translations(QStringLiteral("settings"));
-    translations.InstallFromEnvironment();
     TMainForm::TCardPhotoDecode cardPhoto = TMainForm::StartCardPhotoDecode();
     fontConfig.Wait(); // the window measures its text first thing
+    // The language the environment asks for; English, the source, loads nothing. A language
+    // may ask fontconfig for a typeface, so its configuration is read by now.
+    platform::Translations translations(QStringLiteral("settings"));
+    translations.InstallFromEnvironment();
     TMainForm mainForm(std::move(cardPhoto));
     mainForm.showMaximized();
     application.exec();

@@ -2,6 +2,7 @@
 
 #include "platform/ReaderLogging.h"
 #include "platform/RtfTokenizer.h"
+#include "platform/Typeface.h"
 
 #include <QTextBlock>
 #include <algorithm>
@@ -550,7 +551,7 @@ QTextCharFormat RtfReader::MakeFormat(const CharState& chars) const {
     QTextCharFormat format;
     const auto font = FFonts.constFind(chars.font >= 0 ? chars.font : FDefaultFont);
     if (font != FFonts.constEnd()) {
-        format.setFontFamilies(QStringList{font->name});
+        format.setFontFamilies(QStringList{Typeface::Of(font->name)});
         format.setFontStyleHint(font->hint);
     }
     format.setFontPointSize(chars.halfPoints / 2.0);

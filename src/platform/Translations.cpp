@@ -1,5 +1,6 @@
 #include "platform/Translations.h"
 
+#include "platform/Typeface.h"
 #include "platform/UiLanguage.h"
 
 #include <QCoreApplication>
@@ -54,6 +55,8 @@ bool Translations::Install(const QString& language) {
         QLocale::setDefault(locale);
     else
         QLocale::setDefault(QLocale::system());
+    // Letters the designed typefaces lack come from one typeface that has them.
+    Typeface::Use(Typeface::ForLanguage(language));
     return true;
 }
 
@@ -62,6 +65,7 @@ void Translations::Remove() {
         return;
     QCoreApplication::removeTranslator(&FQt);
     QCoreApplication::removeTranslator(&FOwn);
+    Typeface::Use({});
     FLanguage.clear();
     QLocale::setDefault(QLocale::system());
 }

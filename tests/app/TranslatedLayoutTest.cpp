@@ -25,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStyle>
@@ -223,6 +224,77 @@ TEST_P(TranslatedLayout, EveryTextWholeInEveryWindow) {
         window->show();
         faults << Faults(window);
     }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+}
+
+// Every letter a window or menu shows is in the first typeface its font finds. A letter missing
+// there makes the toolkit search fontconfig's whole list for a fallback, once for each typeface,
+// style and script, at the start: in Japanese that was tens of milliseconds.
+TEST_P(TranslatedLayout, EveryLetterInTheFirstTypefaceItsFontFinds) {
+    OpenPopups();
+    testsupport::WaitUntil([&] {
+        for (QAction* item : form->menuBar()->actions())
+            if (item->menu() != nullptr && item->menu()->actions().size() == 4)
+                return true;
+        return false;
+    });
+    struct ShownText {
+        QString where;
+        QString text;
+        QFont font;
+    };
+    QList<ShownText> shown;
+    QList<QWidget*> windows = FixedWindows();
+    ASSERT_FALSE(windows.contains(nullptr));
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (qobject_cast<TPopupForm*>(window) != nullptr)
+            windows.append(window);
+    for (QWidget* window : windows) {
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+            if (!widget->isVisibleTo(window))
+                continue;
+            const QString where = window->objectName() + "/" + widget->objectName();
+            if (auto* label = qobject_cast<QLabel*>(widget))
+                shown.append({where, label->text(), label->font()});
+            else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+                shown.append({where, button->text(), button->font()});
+            else if (auto* box = qobject_cast<QComboBox*>(widget))
+                for (int i = 0; i < box->count(); ++i)
+                    shown.append({where, box->itemText(i), box->font()});
+            else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget))
+                shown.append({where, memo->toPlainText(), memo->font()});
+            else if (auto* rich = qobject_cast<QTextEdit*>(widget))
+                for (QTextBlock block = rich->document()->begin(); block.isValid();
+                     block = block.next())
+                    for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
+                        shown.append({where, fragment.fragment().text(),
+                                      fragment.fragment().charFormat().font().resolve(
+                                          rich->document()->defaultFont())});
+        }
+    }
+    for (QAction* item : form->menuBar()->actions()) {
+        shown.append({"menu bar", item->text(), form->menuBar()->font()});
+        if (item->menu() != nullptr)
+            for (QAction* entry : item->menu()->actions())
+                shown.append({item->text(), entry->text(), item->menu()->font()});
+    }
+
+    QStringList faults;
+    for (const ShownText& text : shown) {
+        const QRawFont typeface = QRawFont::fromFont(text.font);
+        for (const char32_t letter : text.text.toUcs4()) {
+            if (QChar::isSpace(letter) || letter == u'&' ||
+                QChar::category(letter) == QChar::Other_Format)
+                continue;
+            if (!typeface.supportsCharacter(letter)) {
+                faults << text.where + QString(": U+%1 of \"%2\" is not in %3")
+                                           .arg(letter, 4, 16, QChar(u'0'))
+                                           .arg(text.text, typeface.familyName());
+                break;
+            }
+        }
+    }
+    EXPECT_GT(shown.size(), 40);
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }
 

@@ -48,7 +48,7 @@ control=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep -v '^$
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "depends: $depends"
-for library in libqt6widgets6 libqt6gui6 libqt6core6 libjpeg62-turbo libc6 fonts-dejavu-core; do
+for library in libqt6widgets6 libqt6gui6 libqt6core6 libjpeg62-turbo libc6 libcups2 fonts-dejavu-core; do
     grep -q "$library" <<<"$depends" || fail "Depends lacks $library"
 done
 
@@ -58,6 +58,8 @@ program_file=$root/usr/bin/$command_name
 unresolved=$(ldd "$program_file" | grep "not found" || true)
 [[ -z $unresolved ]] || fail "unresolved libraries: $unresolved"
 ! readelf -S "$program_file" | grep -Eq "\.symtab|\.debug_" || fail "the command is not stripped"
+# The print service's library is loaded when something is printed, not at every start.
+! readelf -d "$program_file" | grep -q "libcups" || fail "the command links libcups"
 
 # The manual page: section 1, compressed, and man reads it without a complaint.
 manual=$root/usr/share/man/man1/$command_name.1.gz
