@@ -19,7 +19,6 @@
 #include <QMouseEvent>
 #include <QMoveEvent>
 #include <QPainter>
-#include <QRegularExpression>
 
 namespace {
 
@@ -134,8 +133,22 @@ void TBoardHighlight::AssignRadioPanel(TRadioPanel* panel) {
 QString TBoardHighlight::RemoveAmpersands(QString text) {
     // A mnemonic that a translation puts after its text in brackets ("設定(&S)", as Japanese
     // and Chinese write them) goes with its brackets.
-    static const QRegularExpression bracketed(QStringLiteral("\\s*\\(&[^&\\s]\\)"));
-    text.remove(bracketed);
+    // Scanned by hand: a regular expression would load and compile its engine at every start.
+    const QString open = QStringLiteral("(&");
+    for (qsizetype at = text.indexOf(open); at >= 0; at = text.indexOf(open, at)) {
+        const qsizetype close = at + 3;
+        const bool mnemonic = close < text.size() && text[close] == u')' && text[at + 2] != u'&' &&
+                              !text[at + 2].isSpace();
+        if (!mnemonic) {
+            ++at;
+            continue;
+        }
+        qsizetype start = at;
+        while (start > 0 && text[start - 1].isSpace())
+            --start;
+        text.remove(start, close + 1 - start);
+        at = start;
+    }
     return text.remove('&');
 }
 

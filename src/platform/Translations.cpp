@@ -24,9 +24,15 @@ Translations::~Translations() {
 
 QStringList Translations::Available() const {
     const QString prefix = FCatalogue + u'_';
+    const QString suffix = QStringLiteral(".qm");
     QStringList languages;
-    for (const QString& file : QDir(kFolder).entryList({prefix + QStringLiteral("*.qm")}))
-        languages.append(file.mid(prefix.size()).chopped(3));
+    // Matched by hand: a name filter is a regular expression, whose engine every start would
+    // load and compile for this alone.
+    for (const QString& file : QDir(kFolder).entryList(QDir::Files)) {
+        if (file.startsWith(prefix) && file.endsWith(suffix))
+            languages.append(
+                file.sliced(prefix.size(), file.size() - prefix.size() - suffix.size()));
+    }
     return languages;
 }
 

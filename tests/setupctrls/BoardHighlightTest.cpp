@@ -40,6 +40,11 @@ INSTANTIATE_TEST_SUITE_P(
         TitleCase{"AlreadyAnIdentifier", "_Gain2", "_Gain2", "_Gain2"},
         TitleCase{"LeadingDigitsAndSignsDropped", "12-bit &Range 2", "12-bit Range 2", "bitRange2"},
         TitleCase{"NonAsciiLettersDropped", "\u00c4rger Wert", "\u00c4rger Wert", "rgerWert"},
+        TitleCase{"BracketedMnemonicGoesWithItsBrackets", "Termination (&T)", "Termination",
+                  "TerminationT"},
+        TitleCase{"EveryBracketedMnemonicGoes", "X(&A) Y (&B)", "X Y", "XAYB"},
+        TitleCase{"BracketedDoubledAmpersandIsNoMnemonic", "A(&&)B", "A()B", "AB"},
+        TitleCase{"BracketedSpaceIsNoMnemonic", "A(& )", "A( )", "A"},
         TitleCase{"Empty", "", "", ""}),
     [](const ::testing::TestParamInfo<TitleCase>& info) { return std::string(info.param.name); });
 
