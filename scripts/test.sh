@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then:
-#   1. builds everything with warnings as errors and runs every test suite (unit, widget and
-#      end-to-end under Xvfb);
+#   1. builds everything with warnings as errors (the program's sources in unity units) and
+#      runs every test suite (unit, widget and end-to-end under Xvfb);
 #   2. builds again with AddressSanitizer + UndefinedBehaviorSanitizer and runs every suite;
 #   3. builds the libFuzzer targets with clang and runs each for a bounded time.
 # QUICK=1 runs stage 1 only.
@@ -12,7 +12,10 @@ bash scripts/deps.sh
 jobs=$(nproc)
 
 echo "== Stage 1: build and test"
-BUILD_DIR=build bash scripts/build.sh -DSETTINGS_BUILD_TESTS=ON -DSETTINGS_WERROR=ON
+# The program's libraries in unity units, as scripts/run.sh builds them; stage 2 builds them
+# source by source.
+BUILD_DIR=build bash scripts/build.sh -DSETTINGS_BUILD_TESTS=ON -DSETTINGS_WERROR=ON \
+    -DSETTINGS_UNITY_BUILD=ON
 ctest --test-dir build --output-on-failure -j "$jobs"
 [[ "${QUICK:-0}" == 1 ]] && exit 0
 

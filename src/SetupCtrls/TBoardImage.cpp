@@ -14,7 +14,7 @@ const QEvent::Type TBoardImage::WM_BOARDSTART =
 namespace {
 
 // A new panel's size until a picture or the layout sizes it.
-constexpr QSize kNewSize(105, 105);
+constexpr QSize kNewBoardSize(105, 105);
 
 } // namespace
 
@@ -28,7 +28,7 @@ TBoardImage::TBoardImage(QWidget* parent)
         if (QWidget* focused = focusWidget(); focused != nullptr && focused->parentWidget() == this)
             focused->update();
     });
-    resize(kNewSize);
+    resize(kNewBoardSize);
     WatchParent();
 }
 

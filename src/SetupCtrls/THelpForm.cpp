@@ -44,8 +44,8 @@ const QColor kWordBand(0x20, 0x20, 0x20);
 // The body of the instructions: 12-point Verdana. Shrunk by the user, the window keeps its title,
 // the Start button and this many lines of so many characters of the text whole.
 constexpr int kBodyPointSize = 12;
-constexpr int kMinimumLines = 3;
-constexpr int kMinimumColumns = 20;
+constexpr int kTextMinimumLines = 3;
+constexpr int kTextMinimumColumns = 20;
 
 } // namespace
 
@@ -140,7 +140,8 @@ void THelpForm::LayOut(const QSize& screenSize) {
     // below keep their room.
     QFont body(platform::Typeface::Of(kLabelFontFamily));
     body.setPointSize(kBodyPointSize);
-    const QSize text = platform::TextBoxSize(HelpRich, body, kMinimumLines, kMinimumColumns);
+    const QSize text =
+        platform::TextBoxSize(HelpRich, body, kTextMinimumLines, kTextMinimumColumns);
     const int aboveText = HelpRich->y();
     const int belowText = height() - HelpRich->geometry().bottom() - 1;
     setMinimumSize(std::max({HelpLabel->sizeHint().width(),

@@ -15,7 +15,7 @@
 namespace {
 
 // A window created in code starts at this size before it fits itself to its controls.
-const QSize kNewFormSize(320, 240);
+const QSize kNewCardListSize(320, 240);
 
 } // namespace
 
@@ -23,7 +23,7 @@ TPCIForm::TPCIForm(QWidget* owner) : QWidget(owner, Qt::Window | Qt::WindowStays
     TAccessibleFactory::Install();
     platform::SkipTaskbar(this, platform::SkipTaskbarFrom::Shown); // a helper of the main window
     setObjectName("PCIForm");
-    resize(kNewFormSize);
+    resize(kNewCardListSize);
 
     PCIMemo = new QPlainTextEdit(this);
     PCIMemo->setObjectName("PCIMemo");

@@ -20,11 +20,11 @@
 namespace {
 
 // A window created in code starts at this size before it fits itself to its controls.
-const QSize kNewFormSize(320, 240);
+const QSize kNewSupportSize(320, 240);
 // Shrunk by the user, the window keeps its Close button and this many lines of so many
 // characters of the text whole.
-constexpr int kMinimumLines = 3;
-constexpr int kMinimumColumns = 20;
+constexpr int kMemoMinimumLines = 3;
+constexpr int kMemoMinimumColumns = 20;
 constexpr int kButtonMargin = 8;
 
 } // namespace
@@ -34,7 +34,7 @@ TTechForm::TTechForm(QWidget* owner) : QWidget(owner, Qt::Window | Qt::WindowSta
     platform::SkipTaskbar(this, platform::SkipTaskbarFrom::Shown); // a helper of the main window
     setObjectName("TechForm");
     setWindowTitle(tr("Technical Support"));
-    resize(kNewFormSize);
+    resize(kNewSupportSize);
 
     TechMemo = new QPlainTextEdit(this);
     TechMemo->setObjectName("TechMemo");
@@ -66,7 +66,7 @@ TTechForm::TTechForm(QWidget* owner) : QWidget(owner, Qt::Window | Qt::WindowSta
     platform::SetAnchors(CloseButton, platform::akBottom);
 
     const QSize text =
-        platform::TextBoxSize(TechMemo, TechMemo->font(), kMinimumLines, kMinimumColumns);
+        platform::TextBoxSize(TechMemo, TechMemo->font(), kMemoMinimumLines, kMemoMinimumColumns);
     const int belowText = height() - TechMemo->geometry().bottom() - 1;
     setMinimumSize(std::max(CloseButton->width() + 2 * kButtonMargin, text.width()),
                    TechMemo->y() + text.height() + belowText);

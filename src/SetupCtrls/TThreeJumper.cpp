@@ -4,11 +4,11 @@ namespace {
 
 // A new drawing's size, upright: three pins in a row, as high as the two-pin drawing. A layout
 // gives its own size where it differs.
-constexpr QSize kNewSize(43, 18);
+constexpr QSize kThreePinSize(43, 18);
 
 } // namespace
 
-TThreeJumper::TThreeJumper(QWidget* parent) : TJumperBase(parent, kNewSize) {}
+TThreeJumper::TThreeJumper(QWidget* parent) : TJumperBase(parent, kThreePinSize) {}
 
 void TThreeJumper::SetJumperState(TJumperState state) {
     if (state == FJumperState || (state == jsOpen && !FAllowOpen))

@@ -6,11 +6,11 @@
 namespace {
 
 // A new drawing's size, upright: two pins in a row. A layout gives its own size where it differs.
-constexpr QSize kNewSize(34, 18);
+constexpr QSize kTwoPinSize(34, 18);
 
 } // namespace
 
-TTwoJumper::TTwoJumper(QWidget* parent) : TJumperBase(parent, kNewSize) {}
+TTwoJumper::TTwoJumper(QWidget* parent) : TJumperBase(parent, kTwoPinSize) {}
 
 void TTwoJumper::SetClosed(bool closed) {
     if (closed == FClosed)

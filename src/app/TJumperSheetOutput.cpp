@@ -5,7 +5,6 @@
 #include "platform/SafeFileWriter.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPdfWriter>
@@ -15,10 +14,6 @@
 #include <QStandardPaths>
 
 namespace {
-
-QString Tr(const char* text) {
-    return QCoreApplication::translate("TJumperSheetOutput", text);
-}
 
 const char* const kSaveCaption =
     QT_TRANSLATE_NOOP("TJumperSheetOutput", "Save Jumper Sheet as PDF");
@@ -60,7 +55,7 @@ const char* const kPrintFailed =
     QT_TRANSLATE_NOOP("TJumperSheetOutput", "The jumper sheet was not printed.");
 
 QString ChooseFileInDialog(QWidget* parent, const QString& suggestion) {
-    TSheetFileDialog dialog(parent, Tr(kSaveCaption));
+    TSheetFileDialog dialog(parent, TJumperSheetOutput::tr(kSaveCaption));
     dialog.selectFile(suggestion);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
@@ -69,7 +64,7 @@ QString ChooseFileInDialog(QWidget* parent, const QString& suggestion) {
 
 bool ChoosePrinterInDialog(QWidget* parent, QPrinter& printer) {
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(Tr(kPrintCaption));
+    dialog.setWindowTitle(TJumperSheetOutput::tr(kPrintCaption));
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -109,7 +104,8 @@ QByteArray TJumperSheetOutput::Document(const TJumperSheet& sheet, const QPageLa
 }
 
 bool TJumperSheetOutput::SaveAsPdf() {
-    const QString chosen = FChooseFile(FWindow, QDir(FFolder).filePath(Tr(kSuggestedName)));
+    const QString chosen =
+        FChooseFile(FWindow, QDir(FFolder).filePath(TJumperSheetOutput::tr(kSuggestedName)));
     if (chosen.isEmpty())
         return false;
     return SaveAsPdf(chosen);
@@ -120,15 +116,16 @@ bool TJumperSheetOutput::SaveAsPdf(const QString& fileName) {
     const platform::SafeFileWriter::Result written =
         document.isEmpty()
             ? platform::SafeFileWriter::Result{platform::SafeFileWriter::Outcome::Failed,
-                                               Tr(kNotDrawn)}
+                                               TJumperSheetOutput::tr(kNotDrawn)}
             : platform::SafeFileWriter::Write(fileName, document);
     if (!written) {
-        Report(Tr(kSaveCaption), Tr(kNotSaved).arg(Native(fileName), written.reason));
-        emit Finished(Tr(kSaveFailed), false);
+        Report(TJumperSheetOutput::tr(kSaveCaption),
+               TJumperSheetOutput::tr(kNotSaved).arg(Native(fileName), written.reason));
+        emit Finished(TJumperSheetOutput::tr(kSaveFailed), false);
         return false;
     }
     FFolder = QFileInfo(fileName).absolutePath();
-    emit Finished(Tr(kSavedAs).arg(Native(fileName)), true);
+    emit Finished(TJumperSheetOutput::tr(kSavedAs).arg(Native(fileName)), true);
     return true;
 }
 
@@ -152,28 +149,30 @@ bool TJumperSheetOutput::PrintToFile(const TJumperSheet& sheet, const QPrinter& 
     const platform::SafeFileWriter::Result written =
         document.isEmpty()
             ? platform::SafeFileWriter::Result{platform::SafeFileWriter::Outcome::Failed,
-                                               Tr(kNotDrawn)}
+                                               TJumperSheetOutput::tr(kNotDrawn)}
             : platform::SafeFileWriter::Write(fileName, document);
     if (!written) {
-        Report(Tr(kPrintCaption), Tr(kNotPrintedToFile).arg(Native(fileName), written.reason));
-        emit Finished(Tr(kPrintFailed), false);
+        Report(TJumperSheetOutput::tr(kPrintCaption),
+               TJumperSheetOutput::tr(kNotPrintedToFile).arg(Native(fileName), written.reason));
+        emit Finished(TJumperSheetOutput::tr(kPrintFailed), false);
         return false;
     }
-    emit Finished(Tr(kPrintedToFile).arg(Native(fileName)), true);
+    emit Finished(TJumperSheetOutput::tr(kPrintedToFile).arg(Native(fileName)), true);
     return true;
 }
 
 bool TJumperSheetOutput::PrintOnQueue(const TJumperSheet& sheet, QPrinter& printer) {
     const QString queue = printer.printerName();
     if (queue.isEmpty()) {
-        Report(Tr(kPrintCaption), Tr(kNoPrinter));
-        emit Finished(Tr(kPrintFailed), false);
+        Report(TJumperSheetOutput::tr(kPrintCaption), TJumperSheetOutput::tr(kNoPrinter));
+        emit Finished(TJumperSheetOutput::tr(kPrintFailed), false);
         return false;
     }
     const QByteArray document = Document(sheet, printer.pageLayout());
     if (document.isEmpty()) {
-        Report(Tr(kPrintCaption), Tr(kRefused).arg(queue, Tr(kNotDrawn)));
-        emit Finished(Tr(kPrintFailed), false);
+        Report(TJumperSheetOutput::tr(kPrintCaption),
+               TJumperSheetOutput::tr(kRefused).arg(queue, TJumperSheetOutput::tr(kNotDrawn)));
+        emit Finished(TJumperSheetOutput::tr(kPrintFailed), false);
         return false;
     }
     using platform::PrintService;
@@ -181,22 +180,25 @@ bool TJumperSheetOutput::PrintOnQueue(const TJumperSheet& sheet, QPrinter& print
         PrintService::Submit(queue, printer.docName(), document, JobOptions(printer));
     switch (job.outcome) {
     case PrintService::Outcome::Queued:
-        emit Finished(Tr(kSentToPrinter).arg(queue), true);
+        emit Finished(TJumperSheetOutput::tr(kSentToPrinter).arg(queue), true);
         return true;
     case PrintService::Outcome::Waiting:
-        Report(Tr(kPrintCaption),
-               job.reason.isEmpty() ? Tr(kPaused).arg(queue)
-                                    : Tr(kPaused).arg(queue) + QStringLiteral("\n\n") + job.reason,
+        Report(TJumperSheetOutput::tr(kPrintCaption),
+               job.reason.isEmpty() ? TJumperSheetOutput::tr(kPaused).arg(queue)
+                                    : TJumperSheetOutput::tr(kPaused).arg(queue) +
+                                          QStringLiteral("\n\n") + job.reason,
                false);
-        emit Finished(Tr(kWaiting).arg(queue), true);
+        emit Finished(TJumperSheetOutput::tr(kWaiting).arg(queue), true);
         return true;
     case PrintService::Outcome::Refused:
-        Report(Tr(kPrintCaption), Tr(kRefused).arg(queue, job.reason));
-        emit Finished(Tr(kPrintFailed), false);
+        Report(TJumperSheetOutput::tr(kPrintCaption),
+               TJumperSheetOutput::tr(kRefused).arg(queue, job.reason));
+        emit Finished(TJumperSheetOutput::tr(kPrintFailed), false);
         return false;
     case PrintService::Outcome::Unreachable:
-        Report(Tr(kPrintCaption), Tr(kUnreachable).arg(queue, job.reason));
-        emit Finished(Tr(kPrintFailed), false);
+        Report(TJumperSheetOutput::tr(kPrintCaption),
+               TJumperSheetOutput::tr(kUnreachable).arg(queue, job.reason));
+        emit Finished(TJumperSheetOutput::tr(kPrintFailed), false);
         return false;
     }
     return false;

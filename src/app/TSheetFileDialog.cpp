@@ -1,13 +1,8 @@
 #include "app/TSheetFileDialog.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
-
-QString Tr(const char* text) {
-    return QCoreApplication::translate("TSheetFileDialog", text);
-}
 
 const QString kPdfSuffix = QStringLiteral("pdf");
 const char* const kPdfFilter = QT_TRANSLATE_NOOP("TSheetFileDialog", "PDF documents (*.pdf)");
@@ -17,7 +12,7 @@ const char* const kPdfFilter = QT_TRANSLATE_NOOP("TSheetFileDialog", "PDF docume
 TSheetFileDialog::TSheetFileDialog(QWidget* parent, const QString& caption)
     : QFileDialog(parent, caption) {
     setAcceptMode(QFileDialog::AcceptSave);
-    setNameFilter(Tr(kPdfFilter));
+    setNameFilter(TSheetFileDialog::tr(kPdfFilter));
     // The dialog adds the ending itself to a name without any dot; accept() to the others.
     setDefaultSuffix(kPdfSuffix);
 }
