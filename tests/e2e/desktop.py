@@ -4,6 +4,7 @@ import os
 import re
 import shutil
 import subprocess
+import sys
 import tempfile
 import time
 import unittest
@@ -336,10 +337,21 @@ class ProgramTestCase(unittest.TestCase):
 
     def dismiss_help(self, key):
         """Enter and Escape both press Start; the close box (Alt+F4) only hides the window."""
-        self.desktop.activate(self.desktop.wait_for_window(HELP))
-        self.desktop.key(key)
-        # The sanitizer build on a loaded machine may still be starting up when the key comes.
-        self.desktop.wait_for_no_window(HELP, timeout=20)
+        # The sanitizer build on a loaded machine may still be starting up when the key comes,
+        # and on a loaded machine the window manager may pass its close key to a window it
+        # has not yet given the focus: a key not answered in 10 s is pressed once more, as a
+        # user would, and said on standard error.
+        for attempt in range(2):
+            self.desktop.activate(self.desktop.wait_for_window(HELP))
+            self.desktop.key(key)
+            try:
+                self.desktop.wait_for_no_window(HELP, timeout=10)
+                return
+            except AssertionError:
+                if attempt == 1:
+                    raise
+                sys.stderr.write("dismiss_help: %s went unanswered for 10 s; pressed again\n"
+                                 % key)
 
     # The pointer. xdotool's --sync polls every 500 ms; the cases wait for what they expect.
 
