@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLocale>
 #include <fontconfig/fontconfig.h>
 #include <optional>
 
@@ -21,20 +22,19 @@ TLanguageTypeface& InUse() {
     return typeface;
 }
 
-// The best sans-serif font fontconfig has for the language (empty: for no language in
-// particular), and whether it covers the language's letters.
+// The best sans-serif font fontconfig has for the language, and whether it covers the
+// language's letters.
 struct TMatch {
     QString family;
     bool coversLanguage = false;
 };
 
-TMatch MatchSansSerif(const QByteArray& fcLanguage, bool forLanguage) {
+TMatch MatchSansSerif(const QByteArray& fcLanguage) {
     TMatch found;
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif"));
     if (pattern == nullptr)
         return found;
-    if (forLanguage)
-        FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>(fcLanguage.data()));
+    FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>(fcLanguage.data()));
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
@@ -61,13 +61,13 @@ QString Typeface::Of(const QString& designed) {
 }
 
 QString Typeface::ForLanguage(const QString& language) {
-    if (language.isEmpty())
+    // The designed typefaces are Latin ones: a language written in Latin letters needs no
+    // question to fontconfig.
+    if (language.isEmpty() || QLocale(language).script() == QLocale::LatinScript)
         return {};
     // fontconfig writes languages as RFC 3066 tags in lower case: "zh-tw".
     const QByteArray fcLanguage = language.toLower().replace(u'_', u'-').toUtf8();
-    if (MatchSansSerif(fcLanguage, false).coversLanguage)
-        return {};
-    const TMatch match = MatchSansSerif(fcLanguage, true);
+    const TMatch match = MatchSansSerif(fcLanguage);
     return match.coversLanguage ? match.family : QString();
 }
 

@@ -16,10 +16,10 @@ public:
     // language's typeface is in use.
     static QString Of(const QString& designed);
 
-    // The sans-serif family fontconfig chooses for the language (a code such as "ja" or
-    // "zh_TW"), when the one it chooses without a language lacks the language's letters and
-    // the chosen one has them; empty otherwise (English and the other Latin-script languages).
-    // Call once fontconfig's configuration is read.
+    // The sans-serif family fontconfig chooses for a language (a code such as "ja" or "zh_TW")
+    // that is not written in Latin letters, when that family has the language's letters;
+    // empty otherwise (English and the other Latin-script languages). Call once fontconfig's
+    // configuration is read.
     static QString ForLanguage(const QString& language);
 
     // Makes the family the windows' typeface and the application's default font family; an
