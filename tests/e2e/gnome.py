@@ -101,6 +101,13 @@ class GnomeSession:
                 env.pop(key, None)
             else:
                 env[key] = value
+        # On Wayland the toolkit loads Mesa's software rasteriser, which keeps a small buffer
+        # to the end and is unloaded before the leak check. It has no frame pointers, so the
+        # sanitizers' fast unwinder stops inside it and names no module that a suppression
+        # could match; the full unwinder reaches the toolkit's frames, which the suppressions
+        # name.
+        if "ASAN_OPTIONS" in env:
+            env["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
         with open(self.log_path, "wb") as log:
             self.app = subprocess.Popen([self.program], env=env, cwd=self.workdir,
                                         stdout=log, stderr=subprocess.STDOUT)
