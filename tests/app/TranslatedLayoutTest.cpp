@@ -117,6 +117,19 @@ protected:
         return popups;
     }
 
+    // Opens the popups as OpenPopups() does, and waits for the circles' entries, which join the
+    // Settings menu at their first paint.
+    QList<TPopupForm*> OpenPopupsAndTheirMenuEntries() {
+        const QList<TPopupForm*> popups = OpenPopups();
+        testsupport::WaitUntil([&] {
+            for (QAction* item : form->menuBar()->actions())
+                if (item->menu() != nullptr && item->menu()->actions().size() == 4)
+                    return true;
+            return false;
+        });
+        return popups;
+    }
+
     // Every visible control of a window whose text does not fit, or which overlaps a sibling.
     static QStringList Faults(QWidget* window) {
         QStringList faults;
@@ -231,13 +244,7 @@ TEST_P(TranslatedLayout, EveryTextWholeInEveryWindow) {
 // there makes the toolkit search fontconfig's whole list for a fallback, once for each typeface,
 // style and script, at the start: in Japanese that was tens of milliseconds.
 TEST_P(TranslatedLayout, EveryLetterInTheFirstTypefaceItsFontFinds) {
-    OpenPopups();
-    testsupport::WaitUntil([&] {
-        for (QAction* item : form->menuBar()->actions())
-            if (item->menu() != nullptr && item->menu()->actions().size() == 4)
-                return true;
-        return false;
-    });
+    const QList<TPopupForm*> popups = OpenPopupsAndTheirMenuEntries();
     struct ShownText {
         QString where;
         QString text;
@@ -246,12 +253,12 @@ TEST_P(TranslatedLayout, EveryLetterInTheFirstTypefaceItsFontFinds) {
     QList<ShownText> shown;
     QList<QWidget*> windows = FixedWindows();
     ASSERT_FALSE(windows.contains(nullptr));
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (qobject_cast<TPopupForm*>(window) != nullptr)
-            windows.append(window);
+    for (TPopupForm* popup : popups)
+        windows.append(popup);
     for (QWidget* window : windows) {
         for (QWidget* widget : window->findChildren<QWidget*>()) {
-            if (!widget->isVisibleTo(window))
+            // A popup's controls are counted with the popup, not with the main window.
+            if (!widget->isVisibleTo(window) || widget->window() != window)
                 continue;
             const QString where = window->objectName() + "/" + widget->objectName();
             if (auto* label = qobject_cast<QLabel*>(widget))
@@ -299,13 +306,7 @@ TEST_P(TranslatedLayout, EveryLetterInTheFirstTypefaceItsFontFinds) {
 }
 
 TEST_P(TranslatedLayout, MnemonicsDifferWithinEachMenu) {
-    OpenPopups(); // the circles' entries join the Settings menu at their first paint
-    testsupport::WaitUntil([&] {
-        for (QAction* item : form->menuBar()->actions())
-            if (item->menu() != nullptr && item->menu()->actions().size() == 4)
-                return true;
-        return false;
-    });
+    OpenPopupsAndTheirMenuEntries();
     QStringList faults = MnemonicRepeats(form->menuBar()->actions(), "menu bar");
     int menus = 0;
     for (QAction* item : form->menuBar()->actions()) {
