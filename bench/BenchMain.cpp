@@ -1,3 +1,5 @@
+#include "TAccessibleFactory.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -16,6 +18,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
     }
     QApplication application(argc, argv);
+    TAccessibleFactory::Install();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -1,4 +1,4 @@
-#include "platform/JpegDecoder.h"
+#include "JpegDecoder.h"
 
 #include <QFile>
 #include <benchmark/benchmark.h>
@@ -40,12 +40,12 @@ std::unique_ptr<unsigned char[]> RawDecode(const QByteArray& data) {
 
 void BM_DecodeCardPhoto(benchmark::State& state) {
     const QByteArray data = CardPhoto();
-    if (platform::DecodeJpeg(data).isNull()) {
+    if (readers::DecodeJpeg(data).isNull()) {
         state.SkipWithError("the card photograph does not decode");
         return;
     }
     for (auto _ : state)
-        benchmark::DoNotOptimize(platform::DecodeJpeg(data));
+        benchmark::DoNotOptimize(readers::DecodeJpeg(data));
 }
 BENCHMARK(BM_DecodeCardPhoto)->Unit(benchmark::kMillisecond);
 

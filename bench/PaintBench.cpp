@@ -1,10 +1,10 @@
-#include "SetupCtrls/TBoardHighlight.h"
-#include "SetupCtrls/TJumperPainter.h"
-#include "SetupCtrls/TThreeJumper.h"
-#include "SetupCtrls/TTwoJumper.h"
-#include "SetupCtrls/TintEllipse.h"
-#include "app/TMainForm.h"
-#include "platform/Canvas.h"
+#include "Canvas.h"
+#include "TBoardHighlight.h"
+#include "TJumperPainter.h"
+#include "TMainForm.h"
+#include "TThreeJumper.h"
+#include "TTwoJumper.h"
+#include "TintEllipse.h"
 
 #include <QApplication>
 #include <QImage>
@@ -42,7 +42,7 @@ void BM_JumperCompose(benchmark::State& state) {
     const QSize size = threePin ? QSize(43, 18) : QSize(34, 18);
     const TJumperColors colors{QColor(0xF0, 0xF0, 0xF0), QColor(0x80, 0x80, 0x80),
                                QColor(0xFF, 0xFF, 0x00), QColor(0x80, 0x00, 0x00)};
-    const TJumperPainter::Body body = [&](platform::Canvas& canvas, int w, int h) {
+    const TJumperPainter::Body body = [&](vcl::Canvas& canvas, int w, int h) {
         if (threePin)
             TJumperPainter::ThreePinBody(canvas, w, h, colors, jsLeft);
         else

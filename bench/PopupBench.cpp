@@ -1,7 +1,7 @@
-#include "SetupCtrls/TBoardHighlight.h"
-#include "SetupCtrls/TBoardImage.h"
-#include "SetupCtrls/TPopupForm.h"
-#include "app/TMainForm.h"
+#include "TBoardHighlight.h"
+#include "TBoardImage.h"
+#include "TMainForm.h"
+#include "TPopupForm.h"
 
 #include <QApplication>
 #include <QCursor>

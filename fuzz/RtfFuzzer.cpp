@@ -1,4 +1,4 @@
-#include "platform/RtfReader.h"
+#include "RtfReader.h"
 
 #include <QGuiApplication>
 #include <QTextDocument>
@@ -13,8 +13,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QTextDocument document;
-    platform::LoadRtf(&document, QByteArray::fromRawData(reinterpret_cast<const char*>(data),
-                                                         static_cast<qsizetype>(size)));
+    readers::LoadRtf(&document, QByteArray::fromRawData(reinterpret_cast<const char*>(data),
+                                                        static_cast<qsizetype>(size)));
     // Reading the result back walks every block the reader built.
     volatile qsizetype length = document.toPlainText().size();
     (void)length;

@@ -1,22 +1,22 @@
-#include "app/TMainForm.h"
+#include "TMainForm.h"
 
-#include "app/TJumperSheetOutput.h"
-#include "app/TStatusLine.h"
+#include "TJumperSheetOutput.h"
+#include "TStatusLine.h"
 
-#include "SetupCtrls/TBoardHighlight.h"
-#include "SetupCtrls/TBoardImage.h"
-#include "SetupCtrls/THelpForm.h"
-#include "SetupCtrls/TRadioPanel.h"
-#include "SetupCtrls/TSetupSupporter.h"
-#include "SetupCtrls/TTechForm.h"
-#include "SetupCtrls/TThreeJumper.h"
-#include "SetupCtrls/TTwoJumper.h"
-#include "platform/Application.h"
-#include "platform/FormScaling.h"
-#include "platform/ResourceBytes.h"
-#include "platform/ScreenWatch.h"
-#include "platform/TextFit.h"
-#include "platform/Typeface.h"
+#include "Application.h"
+#include "FormScaling.h"
+#include "ResourceBytes.h"
+#include "ScreenWatch.h"
+#include "TBoardHighlight.h"
+#include "TBoardImage.h"
+#include "THelpForm.h"
+#include "TRadioPanel.h"
+#include "TSetupSupporter.h"
+#include "TTechForm.h"
+#include "TThreeJumper.h"
+#include "TTwoJumper.h"
+#include "TextFit.h"
+#include "Typeface.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -57,19 +57,19 @@ TMainForm::TMainForm(TCardPhotoDecode cardPhoto, QWidget* parent) : QMainWindow(
 
     // The window's font, scaled to the display's resolution; the layout follows its text
     // height. The controls inherit the font as it is, so it is not scaled a second time.
-    QFont designFont(platform::Typeface::Of(QStringLiteral("MS Sans Serif")));
+    QFont designFont(i18n::Typeface::Of(QStringLiteral("MS Sans Serif")));
     designFont.setPixelSize(kDesignFontPixels);
     const double dpi = QGuiApplication::primaryScreen() != nullptr
                            ? QGuiApplication::primaryScreen()->logicalDotsPerInchY()
                            : kDesignDpi;
-    const platform::FormScaling scaling(designFont, kDesignTextHeight, dpi);
+    const vcl::FormScaling scaling(designFont, kDesignTextHeight, dpi);
     FLayoutScale = scaling.Factor();
     setFont(scaling.Font());
 
     CreateLayout(cardPhoto);
     FormCreate(this);
     // A screen resized or unplugged brings the program's windows back onto the screens.
-    new platform::ScreenWatch(this);
+    new desktop::ScreenWatch(this);
 }
 
 TMainForm::~TMainForm() {
@@ -88,7 +88,7 @@ QRect TMainForm::S(QRect designBounds) const {
 }
 
 TMainForm::TCardPhotoDecode TMainForm::StartCardPhotoDecode() {
-    using platform::PendingJpeg;
+    using readers::PendingJpeg;
     // A screen of more than one device pixel per pixel shows the finer rendering (the board
     // takes it wherever the screen holds more pixels than the photograph).
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -96,8 +96,8 @@ TMainForm::TCardPhotoDecode TMainForm::StartCardPhotoDecode() {
     const auto start = [](bool now) {
         return now ? PendingJpeg::Start::Now : PendingJpeg::Start::OnTake;
     };
-    return {PendingJpeg(platform::ResourceBytes(kCardPhotoResource), start(!dense)),
-            PendingJpeg(platform::ResourceBytes(kCardPhotoDetailResource), start(dense))};
+    return {PendingJpeg(vcl::ResourceBytes(kCardPhotoResource), start(!dense)),
+            PendingJpeg(vcl::ResourceBytes(kCardPhotoDetailResource), start(dense))};
 }
 
 void TMainForm::CreateLayout(TCardPhotoDecode& cardPhoto) {
@@ -369,7 +369,7 @@ QLabel* TMainForm::AddLabel(QWidget* panel, const TOptionLayout::TPinLabel& pinL
 }
 
 void TMainForm::FitPanelToList(TRadioPanel* panel, QComboBox* box) {
-    const QSize needed = platform::ComboSizeForItems(box);
+    const QSize needed = vcl::ComboSizeForItems(box);
     const int wider = needed.width() - box->width();
     const int taller = needed.height() - box->height();
     if (wider <= 0 && taller <= 0)
@@ -400,9 +400,9 @@ QComboBox* TMainForm::AddComboBox(QWidget* panel, const TOptionLayout& option) {
 
 void TMainForm::FormCreate(QObject*) {
     // The supporter builds its windows at the first idle moment, once the window is up.
-    platform::Application::Instance().SetOnIdle([supporter = QPointer(SetSup)] {
+    vcl::Application::Instance().SetOnIdle([supporter = QPointer(SetSup)] {
         if (supporter == nullptr) {
-            platform::Application::Instance().SetOnIdle(nullptr);
+            vcl::Application::Instance().SetOnIdle(nullptr);
             return;
         }
         bool done = true;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/TOptionLayout.h"
-#include "platform/Events.h"
-#include "platform/PendingJpeg.h"
+#include "Events.h"
+#include "PendingJpeg.h"
+#include "TOptionLayout.h"
 
 #include <QMainWindow>
 
@@ -28,8 +28,8 @@ class TMainForm : public QMainWindow {
 public:
     // The card photograph's two renderings, normal and double density, as decodes.
     struct TCardPhotoDecode {
-        platform::PendingJpeg Photo;
-        platform::PendingJpeg Detail;
+        readers::PendingJpeg Photo;
+        readers::PendingJpeg Detail;
     };
 
     explicit TMainForm(QWidget* parent = nullptr);

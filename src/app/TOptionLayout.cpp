@@ -1,8 +1,8 @@
-#include "app/TOptionLayout.h"
+#include "TOptionLayout.h"
 
-#include "SetupCtrls/TThreeJumper.h"
-#include "SetupCtrls/TTwoJumper.h"
-#include "app/TMainForm.h"
+#include "TMainForm.h"
+#include "TThreeJumper.h"
+#include "TTwoJumper.h"
 
 #include <QCoreApplication>
 #include <cstddef>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SetupCtrls/TJumperPainter.h"
+#include "TJumperPainter.h"
 
 #include <QRect>
 #include <QString>

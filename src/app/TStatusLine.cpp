@@ -1,4 +1,4 @@
-#include "app/TStatusLine.h"
+#include "TStatusLine.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,31 +1,33 @@
-#include "app/TMainForm.h"
-#include "platform/DisplayPlatform.h"
-#include "platform/FontConfigPreload.h"
-#include "platform/LaunchTokens.h"
-#include "platform/Translations.h"
+#include "DisplayPlatform.h"
+#include "FontConfigPreload.h"
+#include "LaunchTokens.h"
+#include "TAccessibleFactory.h"
+#include "TMainForm.h"
+#include "Translations.h"
 
 #include <QApplication>
 #include <cstdio>
 
 int main(int argc, char** argv) {
     // Without a display the toolkit would abort, advising to reinstall the program.
-    if (const QByteArray missing = platform::MissingDisplay(argc, argv); !missing.isEmpty()) {
+    if (const QByteArray missing = desktop::MissingDisplay(argc, argv); !missing.isEmpty()) {
         std::fprintf(stderr, "%s\n", missing.constData());
         return 1;
     }
-    platform::ChoosePlatform(argc, argv);
-    platform::MoveLaunchTokensLast(); // before a start-up thread reads the environment
+    desktop::ChoosePlatform(argc, argv);
+    startup::MoveLaunchTokensLast(); // before a start-up thread reads the environment
     // The font configuration is read while the toolkit connects to the display, and the
     // photograph decodes while the window measures its text; each on a thread of its own, so
     // that neither takes a core from the other's companion.
-    platform::FontConfigPreload fontConfig;
+    startup::FontConfigPreload fontConfig;
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName("com.kirvo.settings"); // ties windows to the launcher
+    TAccessibleFactory::Install();                             // before the first control exists
     TMainForm::TCardPhotoDecode cardPhoto = TMainForm::StartCardPhotoDecode();
     fontConfig.Wait(); // the window measures its text first thing
     // The language the environment asks for; English, the source, loads nothing. A language
     // may ask fontconfig for a typeface, so its configuration is read by now.
-    platform::Translations translations(QStringLiteral("settings"));
+    i18n::Translations translations(QStringLiteral("settings"));
     translations.InstallFromEnvironment();
     TMainForm mainForm(std::move(cardPhoto));
     mainForm.showMaximized();

@@ -1,9 +1,9 @@
-#include "LLNUVDRV/LLNUVDRV.h"
-#include "SetupCtrls/TPCIForm.h"
-#include "SetupCtrls/TSetupSupporter.h"
-#include "app/TMainForm.h"
-#include "common/CountingPresenter.h"
-#include "platform/Application.h"
+#include "Application.h"
+#include "CountingPresenter.h"
+#include "LLNUVDRV.h"
+#include "TMainForm.h"
+#include "TPCIForm.h"
+#include "TSetupSupporter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -85,7 +85,7 @@ int RunCase(const HostileCase& c) {
         llnuvdrv::SetDriverSearchFolderForTests(VariantFolder(c.variant));
     }
     testsupport::CountingPresenter reports;
-    platform::Application::Instance().SetPresenter(&reports);
+    vcl::Application::Instance().SetPresenter(&reports);
 
     // A product's main window that describes cards: the card list and its File command are
     // built at the first idle moment. These drivers know no card that could be described.
@@ -126,7 +126,7 @@ int RunCase(const HostileCase& c) {
         expect(described == 0, "no card is described");
     }
     delete form;
-    platform::Application::Instance().SetPresenter(nullptr);
+    vcl::Application::Instance().SetPresenter(nullptr);
     return broken;
 }
 

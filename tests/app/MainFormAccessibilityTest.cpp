@@ -1,10 +1,10 @@
-#include "SetupCtrls/TBoardHighlight.h"
-#include "SetupCtrls/TBoardImage.h"
-#include "SetupCtrls/TThreeJumper.h"
-#include "SetupCtrls/TTwoJumper.h"
-#include "app/TMainForm.h"
-#include "common/AccessibilitySupport.h"
-#include "common/TestSupport.h"
+#include "AccessibilitySupport.h"
+#include "TBoardHighlight.h"
+#include "TBoardImage.h"
+#include "TMainForm.h"
+#include "TThreeJumper.h"
+#include "TTwoJumper.h"
+#include "TestSupport.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>

@@ -1,10 +1,10 @@
-#include "SetupCtrls/TBoardHighlight.h"
-#include "SetupCtrls/TBoardImage.h"
-#include "SetupCtrls/TPopupForm.h"
-#include "SetupCtrls/TRadioPanel.h"
-#include "SetupCtrls/TThreeJumper.h"
-#include "app/TMainForm.h"
-#include "common/TestSupport.h"
+#include "TBoardHighlight.h"
+#include "TBoardImage.h"
+#include "TMainForm.h"
+#include "TPopupForm.h"
+#include "TRadioPanel.h"
+#include "TThreeJumper.h"
+#include "TestSupport.h"
 
 #include <QAction>
 #include <QApplication>

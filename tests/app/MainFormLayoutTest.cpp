@@ -1,8 +1,8 @@
-#include "app/TMainForm.h"
+#include "TMainForm.h"
 
-#include "SetupCtrls/TBoardImage.h"
-#include "SetupCtrls/TRadioPanel.h"
-#include "common/TestSupport.h"
+#include "TBoardImage.h"
+#include "TRadioPanel.h"
+#include "TestSupport.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,9 +1,9 @@
-#include "app/TMainForm.h"
+#include "TMainForm.h"
 
-#include "SetupCtrls/TBoardHighlight.h"
-#include "SetupCtrls/TBoardImage.h"
-#include "SetupCtrls/TRadioPanel.h"
-#include "common/TestSupport.h"
+#include "TBoardHighlight.h"
+#include "TBoardImage.h"
+#include "TRadioPanel.h"
+#include "TestSupport.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>

@@ -1,13 +1,13 @@
-#include "common/CountingPresenter.h"
-#include "common/TestSupport.h"
+#include "CountingPresenter.h"
+#include "TestSupport.h"
 
-#include "LLNUVDRV/LLNUVDRV.h"
-#include "SetupCtrls/TBoardImage.h"
-#include "SetupCtrls/THelpForm.h"
-#include "SetupCtrls/TSetupSupporter.h"
-#include "SetupCtrls/TTechForm.h"
-#include "app/TMainForm.h"
-#include "platform/Application.h"
+#include "Application.h"
+#include "LLNUVDRV.h"
+#include "TBoardImage.h"
+#include "THelpForm.h"
+#include "TMainForm.h"
+#include "TSetupSupporter.h"
+#include "TTechForm.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -41,15 +41,15 @@ protected:
 class MainFormSupporterTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::Application::Instance().SetPresenter(&presenter);
+        vcl::Application::Instance().SetPresenter(&presenter);
         llnuvdrv::ResetDriverBindingForTests();
         llnuvdrv::SetDriverSearchFolderForTests(QStringLiteral(NUVDRV_STUB_DIR));
         form = new TMainForm;
     }
     void TearDown() override {
-        platform::Application::Instance().SetOnIdle(nullptr);
+        vcl::Application::Instance().SetOnIdle(nullptr);
         testsupport::DeleteAllTopLevelWidgets();
-        platform::Application::Instance().SetPresenter(nullptr);
+        vcl::Application::Instance().SetPresenter(nullptr);
         llnuvdrv::ResetDriverBindingForTests();
     }
 
@@ -79,7 +79,7 @@ TEST_F(MainFormSupporterTest, LayoutGivesTheSupporterTheProductTexts) {
 }
 
 TEST_F(MainFormSupporterTest, HelpCommandsDoNothingBeforeTheFirstIdleMoment) {
-    EXPECT_TRUE(platform::Application::Instance().HasOnIdle()) << "FormCreate hooks the idle event";
+    EXPECT_TRUE(vcl::Application::Instance().HasOnIdle()) << "FormCreate hooks the idle event";
     const int windowsBefore = QApplication::topLevelWidgets().size();
 
     form->Howtousethisprogram1->trigger();
@@ -96,7 +96,7 @@ TEST_F(MainFormSupporterTest, FirstIdleMomentBuildsAndTheHelpWindowOpensBySelf) 
     QTimer::singleShot(400, &loop, &QEventLoop::quit);
     loop.exec();
 
-    EXPECT_FALSE(platform::Application::Instance().HasOnIdle());
+    EXPECT_FALSE(vcl::Application::Instance().HasOnIdle());
     ASSERT_NE(form->SetSup->HelpForm(), nullptr);
     EXPECT_TRUE(form->SetSup->HelpForm()->isVisible());
     EXPECT_FALSE(form->SetSup->HelpPending());
@@ -108,7 +108,7 @@ TEST_F(MainFormSupporterTest, FirstIdleMomentBuildsAndTheHelpWindowOpensBySelf) 
 
 TEST_F(MainFormSupporterTest, NoCardListNoDriverAndTheFileMenuUnchanged) {
     const QList<QAction*> file = form->File1->actions();
-    platform::Application::Instance().RunIdle();
+    vcl::Application::Instance().RunIdle();
 
     EXPECT_EQ(form->SetSup->PCIForm(), nullptr);
     EXPECT_EQ(form->File1->actions(), file);
@@ -119,7 +119,7 @@ TEST_F(MainFormSupporterTest, NoCardListNoDriverAndTheFileMenuUnchanged) {
 }
 
 TEST_F(MainFormSupporterTest, HelpMenuShowsTheWindows) {
-    platform::Application::Instance().RunIdle();
+    vcl::Application::Instance().RunIdle();
     THelpForm* help = form->SetSup->HelpForm();
     TTechForm* tech = form->SetSup->TechForm();
     ASSERT_NE(help, nullptr);
@@ -138,7 +138,7 @@ TEST_F(MainFormSupporterTest, HelpMenuShowsTheWindows) {
 TEST_F(MainFormSupporterTest, TitleLineLeavesTheBoardImageCentred) {
     form->resize(1100, 900);
     form->show();
-    platform::Application::Instance().RunIdle();
+    vcl::Application::Instance().RunIdle();
     QLabel* header = form->SetSup->HeaderLabel();
     ASSERT_NE(header, nullptr);
 
@@ -158,7 +158,7 @@ TEST_F(MainFormSupporterTest, TitleLineLeavesTheBoardImageCentred) {
 
 TEST_F(MainFormSupporterTest, StartButtonStartsTheTourOnTheBoardImage) {
     auto* counter = new BoardStartCounter(form->BoardImage1);
-    platform::Application::Instance().RunIdle();
+    vcl::Application::Instance().RunIdle();
     THelpForm* help = form->SetSup->HelpForm();
     form->Howtousethisprogram1->trigger();
 

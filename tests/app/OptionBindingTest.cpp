@@ -1,11 +1,11 @@
-#include "SetupCtrls/TBoardHighlight.h"
-#include "SetupCtrls/TPopupForm.h"
-#include "SetupCtrls/TRadioPanel.h"
-#include "SetupCtrls/TThreeJumper.h"
-#include "SetupCtrls/TTwoJumper.h"
-#include "app/TMainForm.h"
-#include "common/TestSupport.h"
-#include "platform/ClassName.h"
+#include "ClassName.h"
+#include "TBoardHighlight.h"
+#include "TMainForm.h"
+#include "TPopupForm.h"
+#include "TRadioPanel.h"
+#include "TThreeJumper.h"
+#include "TTwoJumper.h"
+#include "TestSupport.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -34,7 +34,7 @@ const Option kTermout{"TermoutPanel", "TermoutBox", "TermoutJumper"};
 
 // A jumper's state as one word: jsOpen, jsLeft, jsRight for three pins, closed or open for two.
 std::string StateOf(const QWidget* jumper) {
-    if (const auto* twoJumper = platform::ExactClass<TTwoJumper>(jumper))
+    if (const auto* twoJumper = vcl::ExactClass<TTwoJumper>(jumper))
         return twoJumper->Closed() ? "closed" : "open";
     switch (static_cast<const TThreeJumper*>(jumper)->JumperState()) {
     case jsOpen:
@@ -48,7 +48,7 @@ std::string StateOf(const QWidget* jumper) {
 }
 
 void SetState(QWidget* jumper, const std::string& state) {
-    if (auto* twoJumper = platform::ExactClass<TTwoJumper>(jumper))
+    if (auto* twoJumper = vcl::ExactClass<TTwoJumper>(jumper))
         twoJumper->SetClosed(state == "closed");
     else
         static_cast<TThreeJumper*>(jumper)->SetJumperState(state == "jsOpen"   ? jsOpen

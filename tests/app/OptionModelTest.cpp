@@ -1,11 +1,11 @@
-#include "SetupCtrls/TBoardHighlight.h"
-#include "SetupCtrls/TJumperSheet.h"
-#include "SetupCtrls/TPopupForm.h"
-#include "SetupCtrls/TThreeJumper.h"
-#include "SetupCtrls/TTwoJumper.h"
-#include "app/TMainForm.h"
-#include "common/TestSupport.h"
-#include "platform/ClassName.h"
+#include "ClassName.h"
+#include "TBoardHighlight.h"
+#include "TJumperSheet.h"
+#include "TMainForm.h"
+#include "TPopupForm.h"
+#include "TThreeJumper.h"
+#include "TTwoJumper.h"
+#include "TestSupport.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,14 +1,14 @@
-#include "SetupCtrls/TBoardHighlight.h"
-#include "SetupCtrls/TBoardImage.h"
-#include "SetupCtrls/THelpForm.h"
-#include "SetupCtrls/TPopupForm.h"
-#include "SetupCtrls/TRadioPanel.h"
-#include "SetupCtrls/TSetupSupporter.h"
-#include "SetupCtrls/TThreeJumper.h"
-#include "SetupCtrls/TTwoJumper.h"
-#include "app/TMainForm.h"
-#include "common/TestSupport.h"
-#include "platform/Application.h"
+#include "Application.h"
+#include "TBoardHighlight.h"
+#include "TBoardImage.h"
+#include "THelpForm.h"
+#include "TMainForm.h"
+#include "TPopupForm.h"
+#include "TRadioPanel.h"
+#include "TSetupSupporter.h"
+#include "TThreeJumper.h"
+#include "TTwoJumper.h"
+#include "TestSupport.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -240,7 +240,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Form));
         // The supporter builds its windows at the first idle moment and opens the help window
         // by itself; the user closes it with its close box.
-        platform::Application::Instance().RunIdle();
+        vcl::Application::Instance().RunIdle();
         THelpForm* help = Form->SetSup->HelpForm();
         ASSERT_NE(help, nullptr);
         ASSERT_TRUE(testsupport::WaitUntil([help] { return help->isVisible(); }));

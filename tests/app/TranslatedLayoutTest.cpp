@@ -1,17 +1,17 @@
-#include "common/TestSupport.h"
+#include "TestSupport.h"
 
-#include "SetupCtrls/TBoardHighlight.h"
-#include "SetupCtrls/THelpForm.h"
-#include "SetupCtrls/TPCIForm.h"
-#include "SetupCtrls/TPopupForm.h"
-#include "SetupCtrls/TSetupSupporter.h"
-#include "SetupCtrls/TTechForm.h"
-#include "app/TJumperSheetOutput.h"
-#include "app/TMainForm.h"
-#include "platform/Application.h"
-#include "platform/DialogPresenter.h"
-#include "platform/TextContrast.h"
-#include "platform/Translations.h"
+#include "Application.h"
+#include "DialogPresenter.h"
+#include "TBoardHighlight.h"
+#include "THelpForm.h"
+#include "TJumperSheetOutput.h"
+#include "TMainForm.h"
+#include "TPCIForm.h"
+#include "TPopupForm.h"
+#include "TSetupSupporter.h"
+#include "TTechForm.h"
+#include "TextContrast.h"
+#include "Translations.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -89,7 +89,7 @@ protected:
         // The supporter's windows, as the first idle moment builds them.
         bool done = true;
         form->SetSup->ApplicationIdle(form->SetSup, done);
-        platform::Application::Instance().SetOnIdle(nullptr);
+        vcl::Application::Instance().SetOnIdle(nullptr);
         testsupport::WaitUntil([&] { return form->SetSup->HelpForm() != nullptr; });
     }
 
@@ -222,7 +222,7 @@ protected:
     }
 
     QFont savedFont;
-    platform::Translations translations{QStringLiteral("settings")};
+    i18n::Translations translations{QStringLiteral("settings")};
     std::unique_ptr<TMainForm> form;
 };
 
@@ -322,9 +322,9 @@ TEST_P(TranslatedLayout, MnemonicsDifferWithinEachMenu) {
 // Every message box the program has: the failed save and print and calibration's two boxes
 // opened the program's way, by what makes them open, and the print service's answers.
 TEST_P(TranslatedLayout, EveryMessageBoxWhole) {
-    struct OpenedBoxes : platform::MessagePresenter {
-        platform::MessageResult ShowMessage(const platform::MessageBoxRequest& request) override {
-            const std::unique_ptr<QMessageBox> box = platform::DialogPresenter::Build(request);
+    struct OpenedBoxes : vcl::MessagePresenter {
+        vcl::MessageResult ShowMessage(const vcl::MessageBoxRequest& request) override {
+            const std::unique_ptr<QMessageBox> box = vcl::DialogPresenter::Build(request);
             box->setObjectName(request.caption);
             box->show();
             QCoreApplication::processEvents();
@@ -332,12 +332,12 @@ TEST_P(TranslatedLayout, EveryMessageBoxWhole) {
             faults << Faults(box.get());
             if (!HasPseudoMarks(request.caption))
                 unmarked << request.caption;
-            return platform::MessageResult::Cancel;
+            return vcl::MessageResult::Cancel;
         }
         void ShowException(const QString& text) override { texts << text; }
         QStringList texts, faults, unmarked;
     } boxes;
-    platform::Application::Instance().SetPresenter(&boxes);
+    vcl::Application::Instance().SetPresenter(&boxes);
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString missing = folder.filePath("gone/sheet.pdf");
@@ -368,10 +368,10 @@ TEST_P(TranslatedLayout, EveryMessageBoxWhole) {
         if (*GetParam().language != '\0') {
             EXPECT_NE(text, QString(source)) << "no translation of the program's text: " << source;
         }
-        platform::MessageBoxRequest request;
+        vcl::MessageBoxRequest request;
         request.caption = QCoreApplication::translate("TJumperSheetOutput", "Print Jumper Sheet");
         request.text = text.arg("Office Laser", "server-error-not-accepting-jobs");
-        platform::Application::Instance().MessageBox(request);
+        vcl::Application::Instance().MessageBox(request);
     }
     TSetupSupporter& supporter = *form->SetSup;
     supporter.SetOnGetCalibString(nullptr);
@@ -383,7 +383,7 @@ TEST_P(TranslatedLayout, EveryMessageBoxWhole) {
     });
     supporter.SetCalibrating(true);
     testsupport::WaitUntil([&] { return boxes.texts.size() == 8; });
-    platform::Application::Instance().SetPresenter(nullptr);
+    vcl::Application::Instance().SetPresenter(nullptr);
 
     EXPECT_EQ(boxes.texts.size(), 8) << boxes.texts.join("\n---\n").toStdString();
     EXPECT_TRUE(boxes.faults.isEmpty()) << boxes.faults.join('\n').toStdString();
@@ -392,10 +392,11 @@ TEST_P(TranslatedLayout, EveryMessageBoxWhole) {
     }
 }
 
+// The pseudo-language's own check, on its rows alone.
+class PseudoLayout : public TranslatedLayout {};
+
 // A text without the pseudo marks never passed through the translation system.
-TEST_P(TranslatedLayout, PseudoMarksOnEveryVisibleText) {
-    if (QString(GetParam().language) != "en_XA" || GetParam().themeFonts)
-        GTEST_SKIP() << "the pseudo-language's own check";
+TEST_P(PseudoLayout, PseudoMarksOnEveryVisibleText) {
     QList<QWidget*> windows = FixedWindows();
     ASSERT_FALSE(windows.contains(nullptr));
     for (TPopupForm* popup : OpenPopups())
@@ -443,8 +444,8 @@ TEST_P(TranslatedLayout, EveryTextStandsOutFromItsBackground) {
         windows.append(popup);
     QStringList faults;
     const auto check = [&](const QString& where, const QColor& text, const QColor& background) {
-        const double ratio = platform::ContrastRatio(text, background);
-        if (ratio < platform::kMinimumTextContrast)
+        const double ratio = vcl::ContrastRatio(text, background);
+        if (ratio < vcl::kMinimumTextContrast)
             faults << where + QString(": %1 on %2 is %3:1")
                                   .arg(text.name(), background.name())
                                   .arg(ratio, 0, 'f', 2);
@@ -507,5 +508,10 @@ INSTANTIATE_TEST_SUITE_P(
                     LanguageCase{"PseudoThemeFonts", "en_XA", true},
                     LanguageCase{"GermanThemeFonts", "de", true}),
     [](const testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(Pseudo, PseudoLayout, testing::Values(LanguageCase{"Pseudo", "en_XA"}),
+                         [](const testing::TestParamInfo<LanguageCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Application.h"
+#include "Application.h"
 
 #include <QStringList>
 
@@ -8,11 +8,11 @@ namespace testsupport {
 
 // Counts the message boxes and exception reports that would otherwise open and block a suite;
 // every box is answered Cancel.
-class CountingPresenter : public platform::MessagePresenter {
+class CountingPresenter : public vcl::MessagePresenter {
 public:
-    platform::MessageResult ShowMessage(const platform::MessageBoxRequest&) override {
+    vcl::MessageResult ShowMessage(const vcl::MessageBoxRequest&) override {
         ++messages;
-        return platform::MessageResult::Cancel;
+        return vcl::MessageResult::Cancel;
     }
     void ShowException(const QString& text) override { exceptions << text; }
     int messages = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/EnumNames.h"
+#include "EnumNames.h"
 
 #include <QByteArray>
 #include <QImage>

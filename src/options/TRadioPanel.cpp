@@ -1,0 +1,102 @@
+#include "TRadioPanel.h"
+
+#include "AccessibleAnnounce.h"
+#include "ClassName.h"
+#include "TTwoJumper.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+
+TRadioPanel::TRadioPanel(QWidget* parent) : QFrame(parent) {
+    vcl::SetAnchors(this, vcl::kDefaultAnchors);
+    setFrameShape(QFrame::NoFrame); // BevelOuter bvNone
+    setAutoFillBackground(true);
+    SetColor(QApplication::palette().color(QPalette::Button)); // button face
+    resize(kNewSize);
+    setFocusPolicy(Qt::NoFocus);
+    setVisible(false);
+    connect(qApp, &QApplication::focusChanged, this, &TRadioPanel::FocusChanged);
+}
+
+void TRadioPanel::SetFinalAnchors(vcl::TAnchors anchors) {
+    if (FInPopup)
+        vcl::SetAnchors(this, anchors);
+    FFinalAnchors = anchors;
+}
+
+QColor TRadioPanel::Color() const {
+    return palette().color(QPalette::Window);
+}
+
+void TRadioPanel::SetColor(const QColor& color) {
+    if (color == Color())
+        return;
+    QPalette colors = palette();
+    colors.setColor(QPalette::Window, color);
+    setPalette(colors);
+}
+
+void TRadioPanel::SelectJumper(TTwoJumper* jumper) {
+    bool changed = false;
+    for (QObject* child : children()) {
+        // Exact class: three-pin jumpers and subclasses of the two-pin jumper stay out.
+        auto* twoJumper = vcl::ExactClass<TTwoJumper>(child);
+        if (twoJumper == nullptr)
+            continue;
+        const bool closed = twoJumper == jumper;
+        if (twoJumper->Closed() != closed)
+            changed = true;
+        twoJumper->SetClosed(closed);
+    }
+    if (changed && FOnRadioChange)
+        FOnRadioChange(jumper);
+}
+
+bool TRadioPanel::event(QEvent* event) {
+    // In another window the panel starts without the focus.
+    if (event->type() == QEvent::ParentChange)
+        FFocusInside = false;
+    // A child is polished as a whole object, before it can take the focus.
+    if (event->type() == QEvent::ChildPolished)
+        if (auto* box = qobject_cast<QComboBox*>(static_cast<QChildEvent*>(event)->child()))
+            box->installEventFilter(this);
+    return QFrame::event(event);
+}
+
+// The option's list takes the focus with its text as it stands: an editable list would select
+// its text when Tab brings the focus, and a screen reader would say "selected" on the way in
+// and "unselected" on the way out around every visit.
+bool TRadioPanel::eventFilter(QObject* watched, QEvent* event) {
+    auto* box = qobject_cast<QComboBox*>(watched);
+    if (box == nullptr || (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut))
+        return QFrame::eventFilter(watched, event);
+    // The text field shares the list's focus but hears nothing of it; a screen reader that
+    // still takes it for focused would follow its caret away from the drawing when the list
+    // follows a move of the shunt.
+    if (box->lineEdit() != nullptr)
+        desktop::AnnounceFocusState(box->lineEdit());
+    if (event->type() != QEvent::FocusIn)
+        return QFrame::eventFilter(watched, event);
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason &&
+        reason != Qt::ShortcutFocusReason)
+        return QFrame::eventFilter(watched, event);
+    QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+    QCoreApplication::sendEvent(watched, &plain);
+    return true;
+}
+
+void TRadioPanel::FocusChanged(QWidget*, QWidget* now) {
+    if (now != nullptr && (now == this || isAncestorOf(now))) {
+        const bool entered = !FFocusInside;
+        FFocusInside = true;
+        if (entered && FOnEnter)
+            FOnEnter(this);
+        return;
+    }
+    // The focus went to another window, or to none: this window keeps its focus control.
+    if (now != nullptr && now->window() == window())
+        FFocusInside = false;
+}

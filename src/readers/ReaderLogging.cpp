@@ -1,0 +1,7 @@
+#include "ReaderLogging.h"
+
+namespace readers {
+
+Q_LOGGING_CATEGORY(lcReaders, "settings.readers", QtInfoMsg)
+
+} // namespace readers

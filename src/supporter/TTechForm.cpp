@@ -1,0 +1,117 @@
+#include "TTechForm.h"
+
+#include "Anchors.h"
+#include "FormSizing.h"
+#include "OnScreen.h"
+#include "SkipTaskbar.h"
+#include "TextFit.h"
+
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QShowEvent>
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// A window created in code starts at this size before it fits itself to its controls.
+const QSize kNewSupportSize(320, 240);
+// Shrunk by the user, the window keeps its Close button and this many lines of so many
+// characters of the text whole.
+constexpr int kMemoMinimumLines = 3;
+constexpr int kMemoMinimumColumns = 20;
+constexpr int kButtonMargin = 8;
+
+} // namespace
+
+TTechForm::TTechForm(QWidget* owner) : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint) {
+    desktop::SkipTaskbar(this, desktop::SkipTaskbarFrom::Shown); // a helper of the main window
+    setObjectName("TechForm");
+    setWindowTitle(tr("Technical Support"));
+    resize(kNewSupportSize);
+
+    TechMemo = new QPlainTextEdit(this);
+    TechMemo->setObjectName("TechMemo");
+    TechMemo->setAccessibleName(tr("Support details"));
+    // The focus starts on Close: a screen reader reads the window's description as it opens,
+    // so the description is the support text.
+    connect(TechMemo, &QPlainTextEdit::textChanged, this,
+            [this] { setAccessibleDescription(TechMemo->toPlainText()); });
+    TechMemo->setGeometry(8, 8, 305, 89);
+    TechMemo->setReadOnly(true);
+    // A caret that the arrow keys move, so that a screen reader reads the text line by line.
+    TechMemo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    TechMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    CloseButton = new QPushButton(tr("Close"), this);
+    CloseButton->setObjectName("CloseButton");
+    CloseButton->setGeometry(165, 105, 73, 25);
+    CloseButton->resize(vcl::ButtonSizeForText(CloseButton));
+    // Escape presses Close: it is the window's cancel button.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, CloseButton, &QPushButton::click);
+    setTabOrder(CloseButton, TechMemo);
+    CloseButton->setFocus();
+
+    vcl::FitClientToChildren(this);
+    CloseButton->move((width() - CloseButton->width()) / 2, CloseButton->y());
+    vcl::SetAnchors(TechMemo, vcl::akLeft | vcl::akTop | vcl::akRight | vcl::akBottom);
+    vcl::SetAnchors(CloseButton, vcl::akBottom);
+
+    const QSize text =
+        vcl::TextBoxSize(TechMemo, TechMemo->font(), kMemoMinimumLines, kMemoMinimumColumns);
+    const int belowText = height() - TechMemo->geometry().bottom() - 1;
+    setMinimumSize(std::max(CloseButton->width() + 2 * kButtonMargin, text.width()),
+                   TechMemo->y() + text.height() + belowText);
+
+    // Ctrl+Home and Ctrl+End go to the ends of the text wherever the focus is in the window.
+    for (const auto& [key, end] :
+         {std::pair(Qt::Key_Home, QTextCursor::Start), std::pair(Qt::Key_End, QTextCursor::End)}) {
+        auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | key), this);
+        connect(shortcut, &QShortcut::activated, this, [this, end] { ShowTextEnd(end); });
+    }
+}
+
+void TTechForm::ShowTextEnd(QTextCursor::MoveOperation end) {
+    TechMemo->moveCursor(end);
+    QScrollBar* bar = TechMemo->verticalScrollBar();
+    bar->setValue(end == QTextCursor::Start ? bar->minimum() : bar->maximum());
+}
+
+void TTechForm::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) {
+        if (!FPlaced) {
+            FPlaced = true;
+            PlaceBelowOwnersMenus();
+        } else {
+            desktop::BringOnScreen(this);
+        }
+    }
+    QWidget::showEvent(event);
+}
+
+void TTechForm::PlaceBelowOwnersMenus() {
+    const QWidget* owner = parentWidget();
+    const QScreen* screen = desktop::OwnerScreen(this);
+    if (owner == nullptr || screen == nullptr)
+        return;
+    // Across the middle of the owner, its top where the owner's client area begins, under the
+    // menu bar; on the owner's screen.
+    const QWidget* client = owner;
+    if (const auto* window = qobject_cast<const QMainWindow*>(owner);
+        window && window->centralWidget())
+        client = window->centralWidget();
+    const QRect ownerFrame = owner->frameGeometry();
+    const QSize outer = size() + (ownerFrame.size() - owner->geometry().size());
+    const QRect place(ownerFrame.x() + (ownerFrame.width() - outer.width()) / 2,
+                      client->mapToGlobal(QPoint(0, 0)).y(), outer.width(), outer.height());
+    // Before its first showing the window's frame is not known, and some window managers put
+    // the client area where the frame was asked for: the frame's top is estimated from the
+    // owner's, which leaves the window at worst a title bar lower, still clear of the menus.
+    const QPoint frameOffset = owner->geometry().topLeft() - ownerFrame.topLeft();
+    move(desktop::KeepOnScreen(place, screen->availableGeometry()) + frameOffset);
+}

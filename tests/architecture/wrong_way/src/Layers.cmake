@@ -1,0 +1,2 @@
+set(settings_layer_high low)
+set(settings_layer_low)
