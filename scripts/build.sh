@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Configures and builds into build/ (or $BUILD_DIR). Arguments go to cmake's configure step;
+# Configures and builds into build/ (or $BUILD_DIR; each script has a folder of its own). Arguments go to cmake's configure step;
 # $TARGETS, when set, names the targets to build (default: everything).
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -2,7 +2,8 @@
 # Installs what is missing on Debian 12 (run as root).
 #   deps.sh run   what building and running the program needs (and the screenshot run
 #                 without a display: Xvfb, openbox, xwininfo, ImageMagick)
-#   deps.sh       that and what the test suites, the benchmarks and the fuzzers need
+#   deps.sh dev   that and what the unit and widget suites need (scripts/quick.sh)
+#   deps.sh       that and what every suite, the benchmarks and the fuzzers need
 set -euo pipefail
 run_packages=(
     build-essential cmake ninja-build pkg-config
@@ -12,10 +13,12 @@ run_packages=(
     fonts-dejavu-core fonts-liberation2 fonts-wqy-microhei
     xvfb xauth openbox x11-utils imagemagick
 )
+dev_packages=(
+    qt6-base-private-dev libgtest-dev libgmock-dev python3
+)
 test_packages=(
-    qt6-base-private-dev
-    libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-    xdotool python3 python3-xlib libjpeg-turbo-progs
+    libbenchmark-dev clang libclang-rt-14-dev
+    xdotool python3-xlib libjpeg-turbo-progs
     xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
     mutter dbus-x11 xwayland qt6-wayland
     appstream desktop-file-utils
@@ -25,7 +28,8 @@ test_packages=(
     adwaita-qt6
 )
 packages=("${run_packages[@]}")
-[[ "${1:-all}" == run ]] || packages+=("${test_packages[@]}")
+[[ "${1:-all}" == run ]] || packages+=("${dev_packages[@]}")
+[[ "${1:-all}" == run || "${1:-all}" == dev ]] || packages+=("${test_packages[@]}")
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
@@ -36,7 +40,7 @@ update=$((${#missing[@]} > 0))
 # The fuzz build compiles libjpeg-turbo from Debian's source package of the version the program
 # links (scripts/libjpeg-source.sh), so the archive's source index is wanted too: a deb-src
 # entry for the same archives and suites as the binary ones, added once.
-if [[ "${1:-all}" != run ]]; then
+if [[ "${1:-all}" == all ]]; then
     lists=/etc/apt/sources.list.d
     if ! grep -qsE '^(Types:.*\bdeb-src\b|deb-src[[:space:]])' /etc/apt/sources.list "$lists"/*.sources \
         "$lists"/*.list; then

@@ -14,9 +14,7 @@ corpus=$(realpath -m "${2:-fuzz-corpus}")
 cd "$(dirname "$0")/.."
 root=$PWD
 
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:suppressions=$root/tests/sanitizers/asan.supp"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0"
+source scripts/sanitizer-env.sh
 CC=clang CXX=clang++ BUILD_DIR=build-fuzz TARGETS="RtfFuzzer JpegFuzzer" bash scripts/build.sh \
     -DSETTINGS_FUZZ=ON -DSETTINGS_BUILD_TESTS=OFF -DSETTINGS_WERROR=ON
 

@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh run
 # Built for running, not debugging: no debugging information, and in unity units.
 BUILD_TYPE=${BUILD_TYPE:-Release} TARGETS=Settings bash scripts/build.sh \
-    -DSETTINGS_BUILD_TESTS=OFF -DSETTINGS_BUILD_BENCH=OFF -DSETTINGS_UNITY_BUILD=ON
+    -DSETTINGS_BUILD_TESTS=OFF -DSETTINGS_UNITY_BUILD=ON
 program="$PWD/${BUILD_DIR:-build}/Settings"
 if [[ -n "${DISPLAY:-}" ]]; then
     exec "$program"

@@ -12,17 +12,16 @@ bash scripts/deps.sh
 jobs=$(nproc)
 
 echo "== Stage 1: build and test"
-# The program's libraries in unity units, as scripts/run.sh builds them; stage 2 builds them
-# source by source.
-BUILD_DIR=build bash scripts/build.sh -DSETTINGS_BUILD_TESTS=ON -DSETTINGS_WERROR=ON \
-    -DSETTINGS_UNITY_BUILD=ON
-ctest --test-dir build --output-on-failure -j "$jobs"
+# The program's libraries in unity units, as scripts/run.sh builds them (in a folder of this
+# stage's own); stage 2 builds them source by source. The benchmarks are built to keep them
+# compiling, never run.
+BUILD_DIR=build-test bash scripts/build.sh -DSETTINGS_BUILD_TESTS=ON -DSETTINGS_WERROR=ON \
+    -DSETTINGS_UNITY_BUILD=ON -DSETTINGS_BUILD_BENCH=ON
+ctest --test-dir build-test --output-on-failure -j "$jobs"
 [[ "${QUICK:-0}" == 1 ]] && exit 0
 
 echo "== Stage 2: sanitizers"
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:suppressions=$root/tests/sanitizers/asan.supp"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0"
+source scripts/sanitizer-env.sh
 BUILD_DIR=build-asan BUILD_TYPE=Debug bash scripts/build.sh \
     -DSETTINGS_BUILD_TESTS=ON -DSETTINGS_WERROR=ON -DSETTINGS_SANITIZE=ON
 ctest --test-dir build-asan --output-on-failure -j "$jobs"
