@@ -5,7 +5,9 @@
 #include "SetupCtrls/TBoardImage.h"
 #include "SetupCtrls/TJumperBase.h"
 #include "SetupCtrls/TRadioPanel.h"
+#include "platform/Translations.h"
 #include "platform/Typeface.h"
+#include "platform/UiLanguage.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -134,6 +136,7 @@ TJumperSheet TJumperSheet::FromBoard(const TBoardImage& board, const QString& ti
     TJumperSheet sheet;
     sheet.Title = title;
     sheet.Date = QDate::currentDate();
+    sheet.DateLocale = platform::UiLanguage::DateLocale(platform::Translations::Current());
     const platform::Picture* picture = board.Picture();
     sheet.PictureSize = QSize(picture->Width(), picture->Height());
     // The printed page takes the finest photograph; the screen keeps only the one it shows.
@@ -270,7 +273,7 @@ void TJumperSheet::PaintHeader(QPainter& painter, const TLayout& layout) const {
     painter.setFont(SheetFont(kTitlePoints, true));
     painter.drawText(layout.Title, Qt::AlignCenter, Title);
     painter.setFont(SheetFont(kSmallPoints));
-    painter.drawText(layout.Date, Qt::AlignCenter, QLocale().toString(Date, QLocale::LongFormat));
+    painter.drawText(layout.Date, Qt::AlignCenter, DateLocale.toString(Date, QLocale::LongFormat));
 }
 
 void TJumperSheet::PaintPhoto(QPainter& painter, const TLayout& layout) const {
