@@ -1,6 +1,8 @@
 #include "SetupCtrls/TBoardHighlight.h"
 #include "SetupCtrls/TBoardImage.h"
+#include "SetupCtrls/THelpForm.h"
 #include "SetupCtrls/TJumperPainter.h"
+#include "SetupCtrls/TSetupSupporter.h"
 #include "SetupCtrls/TThreeJumper.h"
 #include "SetupCtrls/TTwoJumper.h"
 #include "common/TestSupport.h"
@@ -9,7 +11,9 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QImage>
+#include <QMainWindow>
 #include <QPainter>
+#include <QScreen>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -297,4 +301,25 @@ TEST(BoardPaintsOneRendering, PixelForPixelFromTheDecodedPixels) {
     EXPECT_EQ(part.convertToFormat(QImage::Format_RGB32),
               before.copy(QRectF(QRectF(area).topLeft() * ratio, part.size()).toRect()));
     testsupport::DeleteAllTopLevelWidgets();
+}
+
+// The help window grows with the screen as measured in device-independent pixels, like every
+// other window, so that the scale factor enlarges it once.
+TEST_F(HiDpiWidgets, HelpWindowGrowsWithTheScreenOnce) {
+    auto* window = new QMainWindow;
+    window->setCentralWidget(new QWidget);
+    auto* supporter = new TSetupSupporter(window);
+    supporter->SetCompanyName("KIRVO");
+    supporter->SetCardNameA("NX-SER-1");
+    supporter->BuildWindows();
+    const QScreen* screen = window->screen();
+    const QSize measured = screen->geometry().size();
+    const QSize grown =
+        THelpForm::ScaledClientSize(QSize(305, 138), THelpForm::ScaleFactor(measured));
+
+    const THelpForm* help = supporter->HelpForm();
+    EXPECT_EQ(help->width(), grown.width())
+        << "on a screen of " << measured.width() << "x" << measured.height();
+    EXPECT_GE(help->height(), grown.height());
+    EXPECT_LE(help->height(), screen->availableGeometry().height() * 9 / 10);
 }
