@@ -29,7 +29,6 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 namespace {
 
@@ -164,6 +163,8 @@ QSize THelpForm::OpeningSize() {
     const QSize limit = FAvailableSize.isEmpty()
                             ? QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)
                             : (QSizeF(FAvailableSize) * kLargestShareOfScreen).toSize();
+    // The style decides the frames and the scroll bar's width, which the text's room depends on.
+    ensurePolished();
     // The text wraps at the width the window opens with.
     platform::ResizeClient(this, QSize(std::min(grown.width(), limit.width()), height()));
     const int readable = std::max(grown.height(), ReadableHeight(OpeningBodyLines));
@@ -174,8 +175,9 @@ int THelpForm::ReadableHeight(int bodyLines) const {
     const int frame = HelpRich->height() - HelpRich->maximumViewportSize().height();
     const int aboveText = HelpRich->y();
     const int belowText = height() - HelpRich->geometry().bottom() - 1;
-    // The text laid out apart, at the width of the box's viewport beside its scroll bar.
-    const std::unique_ptr<QTextDocument> text(HelpRich->document()->clone());
+    // The text laid out at the width of the box's viewport beside its scroll bar, as the box
+    // itself lays it out (a copy would lose the document's own settings, its metrics among them).
+    QTextDocument* text = HelpRich->document();
     text->setTextWidth(HelpRich->maximumViewportSize().width());
     QAbstractTextDocumentLayout* layout = text->documentLayout();
     // The first paragraph of several is the instructions' own title, not their body.
