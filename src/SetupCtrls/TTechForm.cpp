@@ -87,7 +87,7 @@ TTechForm::TTechForm(QWidget* owner) : QWidget(owner, Qt::Window | Qt::WindowSta
 
 void TTechForm::FitText() {
     if (FPlaced)
-        return; // the user's size stays
+        return;       // the user's size stays
     ensurePolished(); // the style decides the frame and the scroll bar's width
     // The text laid out apart, in the memo's font at the width of its viewport; the plain text
     // box keeps a cursor's width free at the right.
