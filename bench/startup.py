@@ -165,7 +165,11 @@ def main():
         bare = [os.path.abspath(args.bare)]
         scale = float(args.scale) if args.scale else 1.0
 
+        # LANGUAGE counts only under a locale other than C or POSIX, as in gettext.
+        locale = next((env[key] for key in ("LC_ALL", "LC_MESSAGES", "LANG") if env.get(key)), "C")
         translated_env = dict(env, LANGUAGE=args.language or "en")
+        if locale in ("C", "POSIX"):
+            translated_env["LC_ALL"] = "C.UTF-8"
 
         def program(environment=env):
             maps, peak, cpu = run_once(watcher, environment, settings, 2, args.settle,

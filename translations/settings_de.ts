@@ -78,10 +78,6 @@
         <translation>Der Ordner „%1“ existiert nicht.</translation>
     </message>
     <message>
-        <source>The folder &quot;%1&quot; is read-only.</source>
-        <translation>Der Ordner „%1“ ist schreibgeschützt.</translation>
-    </message>
-    <message>
         <source>The file is read-only; it has been left as it was.</source>
         <translation>Die Datei ist schreibgeschützt; sie wurde nicht verändert.</translation>
     </message>
@@ -96,6 +92,10 @@
     <message>
         <source>not all of it reached the disk; the disk may be full</source>
         <translation>nicht alles gelangte auf den Datenträger; er ist vielleicht voll</translation>
+    </message>
+    <message>
+        <source>You may not create files in &quot;%1&quot;; choose another folder.</source>
+        <translation>Sie dürfen in „%1“ keine Dateien anlegen; wählen Sie einen anderen Ordner.</translation>
     </message>
 </context>
 <context>
@@ -281,8 +281,13 @@ Der Druckdienst antwortete: %2</translation>
         <translation>Jumper-Blatt als PDF &amp;speichern...</translation>
     </message>
     <message>
-        <source>between 8 am and 5 pm Pacific Time at (555) 010-4477</source>
-        <translation>zwischen 8 und 17 Uhr pazifischer Zeit unter +1 (555) 010-4477</translation>
+        <source>between 8 am and 5 pm Pacific Time at %1</source>
+        <translation>zwischen 8 und 17 Uhr pazifischer Zeit unter %1</translation>
+    </message>
+    <message>
+        <source>(555) 010-4477</source>
+        <comment>the support&apos;s telephone number</comment>
+        <translation>+1 (555) 010-4477</translation>
     </message>
 </context>
 <context>

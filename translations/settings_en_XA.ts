@@ -78,10 +78,6 @@
         <translation>[Ţĥé ƒöĺđéŕ &quot;%1&quot; đöéš ñöţ éẋîšţ. ·········]</translation>
     </message>
     <message>
-        <source>The folder &quot;%1&quot; is read-only.</source>
-        <translation>[Ţĥé ƒöĺđéŕ &quot;%1&quot; îš ŕéàđ-öñĺý. ········]</translation>
-    </message>
-    <message>
         <source>The file is read-only; it has been left as it was.</source>
         <translation>[Ţĥé ƒîĺé îš ŕéàđ-öñĺý; îţ ĥàš ƀééñ ĺéƒţ àš îţ ŵàš. ·················]</translation>
     </message>
@@ -96,6 +92,10 @@
     <message>
         <source>not all of it reached the disk; the disk may be full</source>
         <translation>[ñöţ àĺĺ öƒ îţ ŕéàçĥéđ ţĥé đîšķ; ţĥé đîšķ ɱàý ƀé ƒüĺĺ ··················]</translation>
+    </message>
+    <message>
+        <source>You may not create files in &quot;%1&quot;; choose another folder.</source>
+        <translation>[Ýöü ɱàý ñöţ çŕéàţé ƒîĺéš îñ &quot;%1&quot;; çĥööšé àñöţĥéŕ ƒöĺđéŕ. ···················]</translation>
     </message>
 </context>
 <context>
@@ -281,8 +281,13 @@ The print service answered: %2</source>
         <translation>[&amp;Sàṽé Ĵüɱþéŕ Šĥééţ àš ÞĐƑ... ········]</translation>
     </message>
     <message>
-        <source>between 8 am and 5 pm Pacific Time at (555) 010-4477</source>
-        <translation>[ƀéţŵééñ 8 àɱ àñđ 5 þɱ Þàçîƒîç Ţîɱé àţ (555) 010-4477 ··················]</translation>
+        <source>between 8 am and 5 pm Pacific Time at %1</source>
+        <translation>[ƀéţŵééñ 8 àɱ àñđ 5 þɱ Þàçîƒîç Ţîɱé àţ %1 ·············]</translation>
+    </message>
+    <message>
+        <source>(555) 010-4477</source>
+        <comment>the support&apos;s telephone number</comment>
+        <translation>[(555) 010-4477 ···]</translation>
     </message>
 </context>
 <context>

@@ -78,10 +78,6 @@
         <translation>La carpeta «%1» no existe.</translation>
     </message>
     <message>
-        <source>The folder &quot;%1&quot; is read-only.</source>
-        <translation>La carpeta «%1» es de solo lectura.</translation>
-    </message>
-    <message>
         <source>The file is read-only; it has been left as it was.</source>
         <translation>El archivo es de solo lectura; se ha dejado como estaba.</translation>
     </message>
@@ -96,6 +92,10 @@
     <message>
         <source>not all of it reached the disk; the disk may be full</source>
         <translation>no todo llegó al disco; puede que esté lleno</translation>
+    </message>
+    <message>
+        <source>You may not create files in &quot;%1&quot;; choose another folder.</source>
+        <translation>No puede crear archivos en «%1»; elija otra carpeta.</translation>
     </message>
 </context>
 <context>
@@ -281,8 +281,13 @@ El servicio de impresión respondió: %2</translation>
         <translation>&amp;Guardar la hoja de puentes como PDF...</translation>
     </message>
     <message>
-        <source>between 8 am and 5 pm Pacific Time at (555) 010-4477</source>
-        <translation>de 8:00 a 17:00 (hora del Pacífico) en el +1 (555) 010-4477</translation>
+        <source>between 8 am and 5 pm Pacific Time at %1</source>
+        <translation>de 8:00 a 17:00 (hora del Pacífico) en el %1</translation>
+    </message>
+    <message>
+        <source>(555) 010-4477</source>
+        <comment>the support&apos;s telephone number</comment>
+        <translation>+1 (555) 010-4477</translation>
     </message>
 </context>
 <context>

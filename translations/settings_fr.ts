@@ -78,10 +78,6 @@
         <translation>Le dossier « %1 » n&apos;existe pas.</translation>
     </message>
     <message>
-        <source>The folder &quot;%1&quot; is read-only.</source>
-        <translation>Le dossier « %1 » est en lecture seule.</translation>
-    </message>
-    <message>
         <source>The file is read-only; it has been left as it was.</source>
         <translation>Le fichier est en lecture seule ; il n&apos;a pas été modifié.</translation>
     </message>
@@ -96,6 +92,10 @@
     <message>
         <source>not all of it reached the disk; the disk may be full</source>
         <translation>tout n&apos;a pas atteint le disque ; il est peut-être plein</translation>
+    </message>
+    <message>
+        <source>You may not create files in &quot;%1&quot;; choose another folder.</source>
+        <translation>Vous ne pouvez pas créer de fichiers dans « %1 » ; choisissez un autre dossier.</translation>
     </message>
 </context>
 <context>
@@ -281,8 +281,13 @@ Le service d&apos;impression a répondu : %2</translation>
         <translation>Enregistrer la fiche des cavaliers en &amp;PDF...</translation>
     </message>
     <message>
-        <source>between 8 am and 5 pm Pacific Time at (555) 010-4477</source>
-        <translation>entre 8 h et 17 h (heure du Pacifique) au +1 (555) 010-4477</translation>
+        <source>between 8 am and 5 pm Pacific Time at %1</source>
+        <translation>entre 8 h et 17 h (heure du Pacifique) au %1</translation>
+    </message>
+    <message>
+        <source>(555) 010-4477</source>
+        <comment>the support&apos;s telephone number</comment>
+        <translation>+1 (555) 010-4477</translation>
     </message>
 </context>
 <context>

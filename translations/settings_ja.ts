@@ -78,10 +78,6 @@
         <translation>フォルダー「%1」は存在しません。</translation>
     </message>
     <message>
-        <source>The folder &quot;%1&quot; is read-only.</source>
-        <translation>フォルダー「%1」は読み取り専用です。</translation>
-    </message>
-    <message>
         <source>The file is read-only; it has been left as it was.</source>
         <translation>ファイルは読み取り専用です。変更していません。</translation>
     </message>
@@ -96,6 +92,10 @@
     <message>
         <source>not all of it reached the disk; the disk may be full</source>
         <translation>一部がディスクに書き込まれませんでした。ディスクがいっぱいの可能性があります</translation>
+    </message>
+    <message>
+        <source>You may not create files in &quot;%1&quot;; choose another folder.</source>
+        <translation>「%1」にはファイルを作成できません。別のフォルダーを選んでください。</translation>
     </message>
 </context>
 <context>
@@ -281,8 +281,13 @@ The print service answered: %2</source>
         <translation>ジャンパー設定表を PDF として保存(&amp;S)...</translation>
     </message>
     <message>
-        <source>between 8 am and 5 pm Pacific Time at (555) 010-4477</source>
-        <translation>太平洋時間の午前 8 時から午後 5 時までの間に +1 (555) 010-4477 へ</translation>
+        <source>between 8 am and 5 pm Pacific Time at %1</source>
+        <translation>太平洋時間の午前 8 時から午後 5 時までの間に %1 へ</translation>
+    </message>
+    <message>
+        <source>(555) 010-4477</source>
+        <comment>the support&apos;s telephone number</comment>
+        <translation>+1 (555) 010-4477</translation>
     </message>
 </context>
 <context>

@@ -78,10 +78,6 @@
         <translation>資料夾「%1」不存在。</translation>
     </message>
     <message>
-        <source>The folder &quot;%1&quot; is read-only.</source>
-        <translation>資料夾「%1」為唯讀。</translation>
-    </message>
-    <message>
         <source>The file is read-only; it has been left as it was.</source>
         <translation>檔案為唯讀；已保持原狀。</translation>
     </message>
@@ -96,6 +92,10 @@
     <message>
         <source>not all of it reached the disk; the disk may be full</source>
         <translation>部分內容未寫入磁碟；磁碟可能已滿</translation>
+    </message>
+    <message>
+        <source>You may not create files in &quot;%1&quot;; choose another folder.</source>
+        <translation>您無法在「%1」中建立檔案；請選擇其他資料夾。</translation>
     </message>
 </context>
 <context>
@@ -281,8 +281,13 @@ The print service answered: %2</source>
         <translation>將跳線設定表儲存為 PDF(&amp;S)...</translation>
     </message>
     <message>
-        <source>between 8 am and 5 pm Pacific Time at (555) 010-4477</source>
-        <translation>於太平洋時間上午 8 點至下午 5 點撥打 +1 (555) 010-4477</translation>
+        <source>between 8 am and 5 pm Pacific Time at %1</source>
+        <translation>於太平洋時間上午 8 點至下午 5 點撥打 %1</translation>
+    </message>
+    <message>
+        <source>(555) 010-4477</source>
+        <comment>the support&apos;s telephone number</comment>
+        <translation>+1 (555) 010-4477</translation>
     </message>
 </context>
 <context>

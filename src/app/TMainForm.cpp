@@ -36,6 +36,14 @@
 
 namespace {
 
+// A telephone number that wraps with the text around it but never across its own spaces. Its
+// hyphens stay: the line-breaking rules never break between a hyphen and the digit after it,
+// and a non-breaking hyphen (U+2011) is missing from the typefaces that Japanese and Chinese
+// take, which would draw it from another.
+QString OnOneLine(QString number) {
+    return number.replace(u' ', QChar(0x00A0));
+}
+
 const char* const kCardPhotoResource = ":/card.jpg";
 // The same photograph at twice the size, for screens of double density.
 const char* const kCardPhotoDetailResource = ":/card@2x.jpg";
@@ -266,12 +274,17 @@ void TMainForm::CreateMainMenu() {
     File1->addSeparator();
     Exit2 = File1->addAction(tr("&Exit"));
     Exit2->setObjectName("Exit2");
+    // Where the platform's convention names no key for quitting, the one Linux desktops use.
+    Exit2->setShortcuts(QKeySequence::keyBindings(QKeySequence::Quit).isEmpty()
+                            ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Q)}
+                            : QKeySequence::keyBindings(QKeySequence::Quit));
     connect(Exit2, &QAction::triggered, this, [this] { Exit2Click(Exit2); });
 
     Help1 = MainMenu1->addMenu(QCoreApplication::translate("MainMenu", "&Help"));
     Help1->setObjectName("Help1");
     Howtousethisprogram1 = Help1->addAction(tr("H&ow to use this program"));
     Howtousethisprogram1->setObjectName("Howtousethisprogram1");
+    Howtousethisprogram1->setShortcuts(QKeySequence::HelpContents);
     connect(Howtousethisprogram1, &QAction::triggered, this,
             [this] { Howtousethisprogram1Click(Howtousethisprogram1); });
     TechnicalSupport1 = Help1->addAction(tr("&Technical Support"));
@@ -310,7 +323,8 @@ void TMainForm::CreateSetupSupporter() {
     SetSup->SetCompanyName("KIRVO");
     SetSup->SetCardNameA("NX-SER-1");
     SetSup->SetCardNameB("NX-SER-2");
-    SetSup->SetCallHow(tr("between 8 am and 5 pm Pacific Time at (555) 010-4477"));
+    SetSup->SetCallHow(tr("between 8 am and 5 pm Pacific Time at %1")
+                           .arg(OnOneLine(tr("(555) 010-4477", "the support's telephone number"))));
     SetSup->SetChangeButtons(true);
 }
 

@@ -13,6 +13,8 @@ namespace i18n {
 namespace {
 
 const QString kFolder = QStringLiteral(":/i18n");
+// The language of the translations in the application, whichever object installed them.
+QString gCurrent;
 
 } // namespace
 
@@ -43,12 +45,17 @@ QString Translations::InstallFromEnvironment() {
     return Install(language) ? language : QString();
 }
 
+QString Translations::Current() {
+    return gCurrent;
+}
+
 bool Translations::Install(const QString& language) {
     Remove();
     if (language.isEmpty() ||
         !FOwn.load(FCatalogue + u'_' + language, kFolder, QString(), QStringLiteral(".qm")))
         return false;
     FLanguage = language;
+    gCurrent = language;
     QCoreApplication::installTranslator(&FOwn);
     // Qt's own catalogue falls back from zh_TW to zh and so on; English has none to load.
     if (FQt.load(QStringLiteral("qtbase_") + language,
@@ -73,6 +80,7 @@ void Translations::Remove() {
     QCoreApplication::removeTranslator(&FOwn);
     Typeface::Use({});
     FLanguage.clear();
+    gCurrent.clear();
     QLocale::setDefault(QLocale::system());
 }
 

@@ -27,6 +27,8 @@ public:
     // program has none for it (English among them), which leaves the texts in English.
     bool Install(const QString& language);
     QString Language() const { return FLanguage; }
+    // The language of the translations installed now; empty for English.
+    static QString Current();
 
 private:
     void Remove();

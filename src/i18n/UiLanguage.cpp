@@ -40,15 +40,21 @@ QStringList UiLanguage::Candidates(const QString& entry) {
 }
 
 QString UiLanguage::Choose(const QStringList& available, const TEnvironment& environment) {
-    QStringList entries = environment("LANGUAGE").split(u':', Qt::SkipEmptyParts);
-    // The first of the locale variables that is set, as the C library picks the message locale.
+    // The message locale: the first of the locale variables that is set, as the C library picks
+    // it; none means the plain C locale.
+    QString locale;
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const QString value = environment(variable);
-        if (!value.isEmpty()) {
-            entries.append(value);
+        locale = environment(variable);
+        if (!locale.isEmpty())
             break;
-        }
     }
+    // As gettext does, the LANGUAGE list counts only where the locale is not the plain one,
+    // whose output programs and scripts rely on (C.UTF-8 is not it).
+    const QString name = locale.trimmed();
+    QStringList entries;
+    if (!name.isEmpty() && name != kPlain && name != QLatin1String("POSIX"))
+        entries = environment("LANGUAGE").split(u':', Qt::SkipEmptyParts);
+    entries.append(locale);
     for (const QString& entry : entries) {
         for (const QString& candidate : Candidates(entry)) {
             if (candidate == kPlain)
@@ -65,6 +71,25 @@ QString UiLanguage::Choose(const QStringList& available, const TEnvironment& env
 
 QString UiLanguage::Choose(const QStringList& available) {
     return Choose(available, [](const char* name) { return qEnvironmentVariable(name); });
+}
+
+QLocale UiLanguage::DateLocale(const QString& language, const TEnvironment& environment) {
+    const QLocale own(language.isEmpty() ? kEnglish : language);
+    QString time;
+    for (const char* variable : {"LC_ALL", "LC_TIME", "LANG"}) {
+        time = environment(variable);
+        if (!time.isEmpty())
+            break;
+    }
+    const QStringList candidates = Candidates(time);
+    if (candidates.isEmpty() || candidates.constFirst() == kPlain)
+        return own;
+    const QLocale local(candidates.constFirst());
+    return local.language() == own.language() && local.script() == own.script() ? local : own;
+}
+
+QLocale UiLanguage::DateLocale(const QString& language) {
+    return DateLocale(language, [](const char* name) { return qEnvironmentVariable(name); });
 }
 
 } // namespace i18n

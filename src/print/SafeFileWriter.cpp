@@ -15,8 +15,8 @@ QString Tr(const char* text) {
 
 const char* const kMissingFolder =
     QT_TRANSLATE_NOOP("SafeFileWriter", "The folder \"%1\" does not exist.");
-const char* const kReadOnlyFolder =
-    QT_TRANSLATE_NOOP("SafeFileWriter", "The folder \"%1\" is read-only.");
+const char* const kFolderNotCreatable = QT_TRANSLATE_NOOP(
+    "SafeFileWriter", "You may not create files in \"%1\"; choose another folder.");
 const char* const kReadOnlyFile =
     QT_TRANSLATE_NOOP("SafeFileWriter", "The file is read-only; it has been left as it was.");
 const char* const kNotAFile = QT_TRANSLATE_NOOP(
@@ -28,7 +28,8 @@ const char* const kShortWrite =
     QT_TRANSLATE_NOOP("SafeFileWriter", "not all of it reached the disk; the disk may be full");
 
 // A file or folder whose write permissions are all off was marked read-only by its owner; it is
-// refused even where the user could write it anyway (as the system's administrator can).
+// refused even where the user could write it anyway (as the system's administrator can). A
+// folder that is not read-only may still be closed to this user: the owner's alone, say.
 bool ReadOnly(const QFileInfo& entry) {
     const QFile::Permissions write = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
     return !(entry.permissions() & write) || !entry.isWritable();
@@ -56,8 +57,9 @@ SafeFileWriter::Result SafeFileWriter::Write(const QString& fileName, const QByt
         return Failure(Outcome::NotAFile, Tr(kNotAFile));
     if (target.exists() && ReadOnly(target))
         return Failure(Outcome::ReadOnlyFile, Tr(kReadOnlyFile));
+    // Even a file the user may write is replaced through a new file beside it.
     if (ReadOnly(folder))
-        return Failure(Outcome::ReadOnlyFolder, Tr(kReadOnlyFolder).arg(folderName));
+        return Failure(Outcome::FolderNotCreatable, Tr(kFolderNotCreatable).arg(folderName));
 
     QSaveFile file(fileName);
     // Writing straight into the target would break it on a failure.

@@ -7,10 +7,18 @@ namespace print {
 
 // Writes a file as a whole or not at all: the contents go to a temporary file beside the target,
 // which replaces the target only once every byte is on disk. A target marked read-only is
-// refused, and a failure leaves any file of that name byte for byte as it was.
+// refused, and so is a folder in which the user may not create that temporary file; a failure
+// leaves any file of that name byte for byte as it was.
 class SafeFileWriter {
 public:
-    enum class Outcome { Written, MissingFolder, ReadOnlyFolder, ReadOnlyFile, NotAFile, Failed };
+    enum class Outcome {
+        Written,
+        MissingFolder,
+        FolderNotCreatable,
+        ReadOnlyFile,
+        NotAFile,
+        Failed
+    };
     struct Result {
         Outcome outcome = Outcome::Written;
         // Why it failed, in a sentence for the user; empty when written.

@@ -5,7 +5,9 @@
 #include "TBoardImage.h"
 #include "TJumperBase.h"
 #include "TRadioPanel.h"
+#include "Translations.h"
 #include "Typeface.h"
+#include "UiLanguage.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -134,6 +136,7 @@ TJumperSheet TJumperSheet::FromBoard(const TBoardImage& board, const QString& ti
     TJumperSheet sheet;
     sheet.Title = title;
     sheet.Date = QDate::currentDate();
+    sheet.DateLocale = i18n::UiLanguage::DateLocale(i18n::Translations::Current());
     const vcl::Picture* picture = board.Picture();
     sheet.PictureSize = QSize(picture->Width(), picture->Height());
     // The printed page takes the finest photograph; the screen keeps only the one it shows.
@@ -270,7 +273,7 @@ void TJumperSheet::PaintHeader(QPainter& painter, const TLayout& layout) const {
     painter.setFont(SheetFont(kTitlePoints, true));
     painter.drawText(layout.Title, Qt::AlignCenter, Title);
     painter.setFont(SheetFont(kSmallPoints));
-    painter.drawText(layout.Date, Qt::AlignCenter, QLocale().toString(Date, QLocale::LongFormat));
+    painter.drawText(layout.Date, Qt::AlignCenter, DateLocale.toString(Date, QLocale::LongFormat));
 }
 
 void TJumperSheet::PaintPhoto(QPainter& painter, const TLayout& layout) const {

@@ -54,6 +54,9 @@ public:
 
     QString Title;
     QDate Date;
+    // Writes the date in the sheet's language, in the user's order where the user's time locale
+    // speaks that language.
+    QLocale DateLocale;
     // The photograph to print (the finest one available) and the size of the picture whose
     // pixels the circles' places are given in.
     QImage Photo;
@@ -63,7 +66,7 @@ public:
 
     // The sheet of a board image as it stands: its circles in the order of their menu entries,
     // linked circles giving one option, each option read from the circle's panel
-    // and its jumper drawing. Dated today.
+    // and its jumper drawing. Dated today, in the language of its texts.
     static TJumperSheet FromBoard(const TBoardImage& board, const QString& title);
     // The options alone, as the sheet would list them, without decoding the photograph.
     static QList<TOption> OptionsOf(const TBoardImage& board);

@@ -72,14 +72,30 @@ QString Native(const QString& fileName) {
     return QDir::toNativeSeparators(fileName);
 }
 
+// Where the save dialog first opens: a folder the user can write to, the documents folder, else
+// the home folder, else the current one. Without HOME the toolkit takes the root for the home,
+// where nobody but the administrator may save.
+QString StartFolder() {
+    const auto usable = [](const QString& folder) {
+        const QFileInfo info(folder);
+        return !folder.isEmpty() && info.isDir() && info.isWritable() && !QDir(folder).isRoot();
+    };
+    const QString home = qEnvironmentVariable("HOME").isEmpty() ? QString() : QDir::homePath();
+    for (const QString& folder :
+         {QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), home,
+          QDir::currentPath(), QDir::tempPath()}) {
+        if (usable(folder))
+            return folder;
+    }
+    return QDir::currentPath();
+}
+
 } // namespace
 
 TJumperSheetOutput::TJumperSheetOutput(QWidget* window, TSheetSource source)
     : QObject(window), FWindow(window), FSource(std::move(source)), FChooseFile(ChooseFileInDialog),
       FChoosePrinter(ChoosePrinterInDialog) {
-    FFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (FFolder.isEmpty() || !QFileInfo(FFolder).isDir())
-        FFolder = QDir::homePath();
+    FFolder = StartFolder();
 }
 
 QPageLayout TJumperSheetOutput::PageLayout() {

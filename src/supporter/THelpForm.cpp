@@ -10,6 +10,7 @@
 #include "TextFit.h"
 #include "Typeface.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -18,8 +19,11 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTimerEvent>
 #include <QWindow>
 #include <algorithm>
@@ -45,16 +49,19 @@ const QColor kWordBand(0x20, 0x20, 0x20);
 constexpr int kBodyPointSize = 12;
 constexpr int kTextMinimumLines = 3;
 constexpr int kTextMinimumColumns = 20;
+// However large the screen's factor makes it, the window leaves a tenth of the screen free.
+constexpr double kLargestShareOfScreen = 0.9;
 
 } // namespace
 
-THelpForm::THelpForm(QWidget* owner, const QSize& screenSize)
-    : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint) {
+THelpForm::THelpForm(QWidget* owner, const QSize& screenSize, const QSize& availableSize)
+    : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint), FScreenSize(screenSize),
+      FAvailableSize(availableSize.isEmpty() ? screenSize : availableSize) {
     desktop::SkipTaskbar(this, desktop::SkipTaskbarFrom::Shown); // a helper of the main window
     setObjectName("HelpForm");
     setWindowTitle(tr("Instructions for Settings utility"));
     CreateControls();
-    LayOut(screenSize);
+    LayOut();
 }
 
 void THelpForm::CreateControls() {
@@ -88,6 +95,8 @@ void THelpForm::CreateControls() {
     // Escape presses Start as well: the button is the window's cancel button too.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, StartButton, &QPushButton::click);
+    // The desktop's key for closing a window (Ctrl+W) closes it as its close box does.
+    new QShortcut(QKeySequence::Close, this, this, &QWidget::close);
     // First in the tab order, so it has the focus when the window opens.
     setTabOrder(StartButton, HelpRich);
     StartButton->setFocus();
@@ -98,9 +107,12 @@ void THelpForm::SetHelpText(const QByteArray& rtf) {
     vcl::BandLowContrastText(HelpRich->document(), kRichBackground, kWordBand);
     // Loading leaves the box's cursor at the end; the reader starts at the top.
     HelpRich->moveCursor(QTextCursor::Start);
+    // The text's language and fonts decide how much room its opening lines take.
+    if (!FPlaced)
+        vcl::ResizeClient(this, OpeningSize());
 }
 
-void THelpForm::LayOut(const QSize& screenSize) {
+void THelpForm::LayOut() {
     vcl::ResizeClient(this, QSize(kRichWidth, height()));
     HelpLabel->resize(width(), HelpLabel->height());
     // A title longer than the window wraps; where the title (wrapped, or in a larger font)
@@ -124,17 +136,10 @@ void THelpForm::LayOut(const QSize& screenSize) {
     StartButton->move((width() - StartButton->width()) / 2, StartButton->y());
     vcl::SetAnchors(StartButton, vcl::akBottom);
 
-    // The factor is reckoned in device pixels, so that the window grows with the scale factor
-    // as every other window does; it never grows past nine tenths of the screen.
-    QSize scaled = ScaledClientSize(size(), ScaleFactor(screenSize));
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const qreal ratio = screen != nullptr ? screen->devicePixelRatio() : 1.0;
-    if (!screenSize.isEmpty())
-        scaled = scaled.boundedTo((QSizeF(screenSize) * 0.9 / ratio).toSize()).expandedTo(size());
-    vcl::ResizeClient(this, scaled);
+    FDesignClient = size();
 
-    // The text box takes what the window gives or takes; the title above it and the button
-    // below keep their room.
+    // Shrunk by the user, the window keeps its title, its button and a few lines of the text;
+    // the text box takes what the window gives or takes.
     QFont body(i18n::Typeface::Of(kLabelFontFamily));
     body.setPointSize(kBodyPointSize);
     const QSize text = vcl::TextBoxSize(HelpRich, body, kTextMinimumLines, kTextMinimumColumns);
@@ -143,6 +148,60 @@ void THelpForm::LayOut(const QSize& screenSize) {
     setMinimumSize(std::max({HelpLabel->sizeHint().width(),
                              StartButton->width() + 2 * kBottomMargin, text.width()}),
                    aboveText + text.height() + belowText);
+    vcl::ResizeClient(this, OpeningSize());
+}
+
+QSize THelpForm::OpeningSize() {
+    // Sizes are in device-independent pixels, as every window's are: the scale factor then
+    // enlarges this window once, as it does the others.
+    const QSize grown =
+        ScaledClientSize(FDesignClient, ScaleFactor(FScreenSize)).expandedTo(minimumSize());
+    const QSize limit = FAvailableSize.isEmpty()
+                            ? QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)
+                            : (QSizeF(FAvailableSize) * kLargestShareOfScreen).toSize();
+    // The style decides the frames and the scroll bar's width, which the text's room depends on.
+    ensurePolished();
+    // The text wraps at the width the window opens with.
+    vcl::ResizeClient(this, QSize(std::min(grown.width(), limit.width()), height()));
+    const int readable = std::max(grown.height(), ReadableHeight(OpeningBodyLines));
+    return QSize(width(), std::min(readable, limit.height()));
+}
+
+int THelpForm::ReadableHeight(int bodyLines) const {
+    const int frame = HelpRich->height() - HelpRich->maximumViewportSize().height();
+    const int aboveText = HelpRich->y();
+    const int belowText = height() - HelpRich->geometry().bottom() - 1;
+    // The text laid out at the width of the box's viewport beside its scroll bar, as the box
+    // itself lays it out (a copy would lose the document's own settings, its metrics among them).
+    QTextDocument* text = HelpRich->document();
+    text->setTextWidth(HelpRich->maximumViewportSize().width());
+    QAbstractTextDocumentLayout* layout = text->documentLayout();
+    // The first paragraph of several is the instructions' own title, not their body.
+    const QTextBlock title = text->begin();
+    const bool titled = title.next().isValid();
+    int counted = 0;
+    qreal bottom = 0;
+    for (QTextBlock block = text->begin(); block.isValid() && counted < bodyLines;
+         block = block.next()) {
+        const qreal top = layout->blockBoundingRect(block).top();
+        const QTextLayout* lines = block.layout();
+        for (int i = 0; i < lines->lineCount() && counted < bodyLines; ++i) {
+            const QTextLine line = lines->lineAt(i);
+            bottom = top + line.y() + line.height();
+            // Empty lines between paragraphs show, but do not count as lines read.
+            if ((!titled || block != title) &&
+                !block.text().mid(line.textStart(), line.textLength()).trimmed().isEmpty())
+                ++counted;
+        }
+    }
+    if (counted == 0) {
+        // No text yet: room for the lines in the body's font.
+        QFont body(i18n::Typeface::Of(kLabelFontFamily));
+        body.setPointSize(kBodyPointSize);
+        return aboveText + vcl::TextBoxSize(HelpRich, body, bodyLines, 1).height() + belowText;
+    }
+    const int textHeight = static_cast<int>(std::ceil(bottom + text->documentMargin())) + frame;
+    return aboveText + textHeight + belowText;
 }
 
 double THelpForm::ScaleFactor(const QSize& screenSize) {

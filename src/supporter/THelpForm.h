@@ -13,13 +13,14 @@ class QPushButton;
 class QTextEdit;
 
 // The help window: a title, the formatted instructions and the Start button of the guided tour.
-// It grows with the screen and opens centred over its owner, the main window; shown again,
-// it stays where it was while that is on a screen.
+// It grows with the screen, yet always opens large enough to be read, and opens centred over its
+// owner, the main window; shown again, it stays where it was while that is on a screen.
 class THelpForm : public QWidget {
     Q_OBJECT
 public:
-    // Builds the window for a screen of the given size in device pixels; it is not shown yet.
-    THelpForm(QWidget* owner, const QSize& screenSize);
+    // Builds the window for a screen of the given size and available area (where no area is
+    // given, the whole screen), both in device-independent pixels; it is not shown yet.
+    THelpForm(QWidget* owner, const QSize& screenSize, const QSize& availableSize = QSize());
 
     QTextEdit* HelpRich = nullptr;
     QLabel* HelpLabel = nullptr;
@@ -38,6 +39,9 @@ public:
     // A client size scaled by a factor, rounded half to even.
     static QSize ScaledClientSize(const QSize& client, double factor);
 
+    // The fewest lines of the instructions' body that the window opens with.
+    static constexpr int OpeningBodyLines = 8;
+
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -47,7 +51,14 @@ protected:
 
 private:
     void CreateControls();
-    void LayOut(const QSize& screenSize);
+    void LayOut();
+    // The client size the window opens at: the design size grown with the screen, at least
+    // large enough for the title, the opening lines of the text and the button, at most nine
+    // tenths of the screen's available area.
+    QSize OpeningSize();
+    // The client height that shows the title, the given number of lines of the body text at
+    // the text box's present width, and the button.
+    int ReadableHeight(int bodyLines) const;
     void CenterOverOwner();
     // Centres the window once more when its frame has become known; false while it is not.
     bool FrameKnown() const;
@@ -57,6 +68,10 @@ private:
     // elsewhere: the user has moved it, and it no longer follows the main window.
     bool MovedAway();
 
+    QSize FScreenSize;
+    QSize FAvailableSize;
+    // The client size of the design layout, before it grows with the screen.
+    QSize FDesignClient;
     bool FPlaced = false;
     // Shown for the first time, centred by an estimate of its frame until the frame is known.
     bool FCentring = false;

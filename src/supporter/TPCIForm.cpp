@@ -42,6 +42,8 @@ TPCIForm::TPCIForm(QWidget* owner) : QWidget(owner, Qt::Window | Qt::WindowStays
     CloseButton->resize(vcl::ButtonSizeForText(CloseButton));
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, CloseButton, &QPushButton::click);
+    // The desktop's key for closing a window (Ctrl+W) closes it as its close box does.
+    new QShortcut(QKeySequence::Close, this, this, &QWidget::close);
     setTabOrder(CloseButton, PCIMemo);
     CloseButton->setFocus();
 

@@ -138,16 +138,16 @@ void TSetupSupporter::BuildHeaderLabel(QWidget* mainWindow) {
 }
 
 void TSetupSupporter::BuildHelpForm(QWidget* mainWindow) {
-    // It grows with the screen that the main window is on, in that screen's device pixels.
+    // It grows with the screen that the main window is on, measured as every window is.
     const QScreen* screen = mainWindow->screen();
-    FHelpForm = new THelpForm(mainWindow, screen != nullptr ? screen->geometry().size() *
-                                                                  screen->devicePixelRatio()
-                                                            : QSize());
+    FHelpForm = new THelpForm(mainWindow, screen != nullptr ? screen->geometry().size() : QSize(),
+                              screen != nullptr ? screen->availableGeometry().size() : QSize());
     FHelpForm->SetHelpText(HelpText());
 }
 
 void TSetupSupporter::BuildTechForm(QWidget* mainWindow) {
     FTechForm = new TTechForm(mainWindow);
+    FTechForm->TitleLine = FHeaderLabel;
     FTechForm->TechMemo->setPlainText(TechText());
     connect(FTechForm->CloseButton, &QPushButton::clicked, this,
             [this, button = FTechForm->CloseButton] { CloseButtonClick(button); });

@@ -13,7 +13,9 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QTextDocument>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -39,8 +41,10 @@ TTechForm::TTechForm(QWidget* owner) : QWidget(owner, Qt::Window | Qt::WindowSta
     TechMemo->setAccessibleName(tr("Support details"));
     // The focus starts on Close: a screen reader reads the window's description as it opens,
     // so the description is the support text.
-    connect(TechMemo, &QPlainTextEdit::textChanged, this,
-            [this] { setAccessibleDescription(TechMemo->toPlainText()); });
+    connect(TechMemo, &QPlainTextEdit::textChanged, this, [this] {
+        setAccessibleDescription(TechMemo->toPlainText());
+        FitText();
+    });
     TechMemo->setGeometry(8, 8, 305, 89);
     TechMemo->setReadOnly(true);
     // A caret that the arrow keys move, so that a screen reader reads the text line by line.
@@ -54,6 +58,8 @@ TTechForm::TTechForm(QWidget* owner) : QWidget(owner, Qt::Window | Qt::WindowSta
     // Escape presses Close: it is the window's cancel button.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, CloseButton, &QPushButton::click);
+    // The desktop's key for closing a window (Ctrl+W) closes it as its close box does.
+    new QShortcut(QKeySequence::Close, this, this, &QWidget::close);
     setTabOrder(CloseButton, TechMemo);
     CloseButton->setFocus();
 
@@ -74,6 +80,24 @@ TTechForm::TTechForm(QWidget* owner) : QWidget(owner, Qt::Window | Qt::WindowSta
         auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | key), this);
         connect(shortcut, &QShortcut::activated, this, [this, end] { ShowTextEnd(end); });
     }
+}
+
+void TTechForm::FitText() {
+    if (FPlaced)
+        return;       // the user's size stays
+    ensurePolished(); // the style decides the frame and the scroll bar's width
+    // The text laid out apart, in the memo's font at the width of its viewport; the plain text
+    // box keeps a cursor's width free at the right.
+    QTextDocument text;
+    text.setDefaultFont(TechMemo->font());
+    text.setDocumentMargin(TechMemo->document()->documentMargin());
+    text.setPlainText(TechMemo->toPlainText());
+    text.setTextWidth(TechMemo->maximumViewportSize().width() - TechMemo->cursorWidth());
+    const int frame = TechMemo->height() - TechMemo->maximumViewportSize().height();
+    // The box counts a line as shown only with a pixel to spare below it.
+    const int needed = static_cast<int>(std::ceil(text.size().height())) + 1 + frame;
+    if (needed > TechMemo->height())
+        vcl::ResizeClient(this, QSize(width(), height() + needed - TechMemo->height()));
 }
 
 void TTechForm::ShowTextEnd(QTextCursor::MoveOperation end) {
@@ -100,15 +124,18 @@ void TTechForm::PlaceBelowOwnersMenus() {
     if (owner == nullptr || screen == nullptr)
         return;
     // Across the middle of the owner, its top where the owner's client area begins, under the
-    // menu bar; on the owner's screen.
+    // menu bar and the title line; on the owner's screen.
     const QWidget* client = owner;
     if (const auto* window = qobject_cast<const QMainWindow*>(owner);
         window && window->centralWidget())
         client = window->centralWidget();
+    int top = client->mapToGlobal(QPoint(0, 0)).y();
+    if (TitleLine != nullptr && TitleLine->isVisible())
+        top = std::max(top, TitleLine->mapToGlobal(QPoint(0, TitleLine->height())).y());
     const QRect ownerFrame = owner->frameGeometry();
     const QSize outer = size() + (ownerFrame.size() - owner->geometry().size());
-    const QRect place(ownerFrame.x() + (ownerFrame.width() - outer.width()) / 2,
-                      client->mapToGlobal(QPoint(0, 0)).y(), outer.width(), outer.height());
+    const QRect place(ownerFrame.x() + (ownerFrame.width() - outer.width()) / 2, top, outer.width(),
+                      outer.height());
     // Before its first showing the window's frame is not known, and some window managers put
     // the client area where the frame was asked for: the frame's top is estimated from the
     // owner's, which leaves the window at worst a title bar lower, still clear of the menus.

@@ -3,20 +3,29 @@
 
 #include "Application.h"
 #include "LLNUVDRV.h"
+#include "ProductTexts.h"
 #include "TBoardImage.h"
 #include "THelpForm.h"
 #include "TMainForm.h"
 #include "TSetupSupporter.h"
 #include "TTechForm.h"
+#include "Translations.h"
 
 #include <QApplication>
 #include <QEventLoop>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBoundaryFinder>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -167,3 +176,190 @@ TEST_F(MainFormSupporterTest, StartButtonStartsTheTourOnTheBoardImage) {
     EXPECT_TRUE(help->isHidden());
     EXPECT_EQ(counter->starts, 1);
 }
+
+// The keys of every desktop program: F1 opens the help, Ctrl+Q (shown in the File menu, in the
+// user's language) quits, Ctrl+W closes the help and support windows.
+struct DesktopKeysCase {
+    const char* name;
+    const char* language; // empty: English
+    const char* quitShown;
+};
+
+void PrintTo(const DesktopKeysCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class DesktopKeys : public MainFormSupporterTest,
+                    public ::testing::WithParamInterface<DesktopKeysCase> {
+protected:
+    void SetUp() override {
+        if (*GetParam().language != '\0') {
+            ASSERT_TRUE(translations.Install(GetParam().language));
+        }
+        MainFormSupporterTest::SetUp();
+    }
+    // Presses the key in the window once the application has made it the active one.
+    static void Press(QWidget* window, const QKeySequence& key) {
+        window->activateWindow();
+        ASSERT_TRUE(testsupport::WaitUntil([window] {
+            return QApplication::activeWindow() == window;
+        })) << "active: "
+            << qPrintable(QApplication::activeWindow() ? QApplication::activeWindow()->objectName()
+                                                       : "none");
+        QTest::keySequence(window, key);
+    }
+
+    i18n::Translations translations{QStringLiteral("settings")};
+};
+
+TEST_P(DesktopKeys, OpenHelpCloseWindowsAndQuit) {
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    vcl::Application::Instance().RunIdle();
+    THelpForm* help = form->SetSup->HelpForm();
+    TTechForm* tech = form->SetSup->TechForm();
+    ASSERT_NE(help, nullptr);
+    help->hide();
+
+    Press(form, QKeySequence(Qt::Key_F1));
+    ASSERT_TRUE(testsupport::WaitUntil([help] { return help->isVisible(); }))
+        << "F1 opened no help";
+    Press(help, QKeySequence(Qt::CTRL | Qt::Key_W));
+    EXPECT_TRUE(help->isHidden()) << "Ctrl+W left the help open";
+    EXPECT_TRUE(form->isVisible()) << "Ctrl+W in the help closed the main window";
+
+    form->TechnicalSupport1->trigger();
+    Press(tech, QKeySequence(Qt::CTRL | Qt::Key_W));
+    EXPECT_TRUE(tech->isHidden()) << "Ctrl+W left the support window open";
+
+    EXPECT_EQ(form->Exit2->shortcut().toString(QKeySequence::NativeText),
+              QString::fromUtf8(GetParam().quitShown));
+    Press(form, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    EXPECT_FALSE(form->isVisible()) << "Ctrl+Q did not quit";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DesktopKeys,
+                         ::testing::Values(DesktopKeysCase{"English", "", "Ctrl+Q"},
+                                           DesktopKeysCase{"German", "de", "Strg+Q"}),
+                         [](const ::testing::TestParamInfo<DesktopKeysCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// The support window opens with its whole text and Close showing, below the main window's menus
+// and title line, and never breaks the telephone number across lines.
+class SupportWindowOpening : public MainFormSupporterTest,
+                             public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        if (*GetParam() != '\0') {
+            ASSERT_TRUE(translations.Install(GetParam()));
+        }
+        MainFormSupporterTest::SetUp();
+    }
+    i18n::Translations translations{QStringLiteral("settings")};
+};
+
+TEST_P(SupportWindowOpening, ShowsItsWholeTextClearOfTheTitleLineWithTheNumberOnOneLine) {
+    form->resize(1000, 700);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    vcl::Application::Instance().RunIdle();
+    TTechForm* tech = form->SetSup->TechForm();
+    QLabel* header = form->SetSup->HeaderLabel();
+    ASSERT_NE(tech, nullptr);
+    ASSERT_NE(header, nullptr);
+    form->TechnicalSupport1->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tech));
+
+    EXPECT_EQ(tech->TechMemo->verticalScrollBar()->maximum(), 0) << "the text scrolls";
+    EXPECT_TRUE(tech->rect().contains(tech->CloseButton->geometry())) << "Close cut";
+    const int titleBottom = header->mapToGlobal(QPoint(0, header->height())).y();
+    EXPECT_GE(tech->frameGeometry().top(), titleBottom) << "over the title line";
+
+    // The number, from its area code to its last digit.
+    // As laid out: the plain text would give its non-breaking spaces as ordinary ones.
+    const QString text = tech->TechMemo->document()->toRawText();
+    const qsizetype start = text.indexOf("(555)");
+    const qsizetype end = text.indexOf("4477", start) + 4;
+    ASSERT_GE(start, 0) << text.toStdString();
+    ASSERT_GT(end, start) << text.toStdString();
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    breaks.setPosition(start);
+    EXPECT_GE(breaks.toNextBoundary(), end) << "the number may break at " << breaks.position();
+    QTextCursor first(tech->TechMemo->document());
+    first.setPosition(start);
+    QTextCursor last(tech->TechMemo->document());
+    last.setPosition(end);
+    EXPECT_EQ(tech->TechMemo->cursorRect(first).top(), tech->TechMemo->cursorRect(last).top())
+        << "the number is broken across lines";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SupportWindowOpening,
+                         ::testing::Values("", "de", "zh_TW", "ja"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return *info.param == '\0' ? std::string("English")
+                                                        : std::string(info.param);
+                         });
+
+// The help window opens grown with the screen by the design's factor, yet never smaller than
+// shows its title, eight lines of the instructions and Start whole, in the language's texts and
+// fonts, nor larger than nine tenths of the screen's available area.
+struct OpeningCase {
+    const char* name;
+    QSize screen; // in device-independent pixels
+    const char* language;
+    QSize grown; // the English design's client grown by the screen's factor
+    bool exact;  // whether that already holds the opening lines, and the window opens at it
+};
+
+void PrintTo(const OpeningCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class HelpWindowOpening : public ::testing::TestWithParam<OpeningCase> {
+protected:
+    void TearDown() override { testsupport::DeleteAllTopLevelWidgets(); }
+    i18n::Translations translations{QStringLiteral("settings")};
+};
+
+TEST_P(HelpWindowOpening, ShowsTitleOpeningLinesAndStartWithinTheScreen) {
+    const OpeningCase& c = GetParam();
+    if (*c.language != '\0') {
+        ASSERT_TRUE(translations.Install(c.language));
+    }
+    auto* owner = new QWidget;
+    auto* help = new THelpForm(owner, c.screen, c.screen);
+    help->SetHelpText(producttexts::HelpRtf("KIRVO", "NX-SER-1", "NX-SER-1 Series", false, false));
+    help->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+
+    EXPECT_GE(help->width(), c.grown.width());
+    EXPECT_GE(help->height(), c.grown.height());
+    if (c.exact) {
+        EXPECT_EQ(help->size(), c.grown);
+    }
+    const QSize limit = (QSizeF(c.screen) * 0.9).toSize();
+    EXPECT_LE(help->width(), limit.width());
+    EXPECT_LE(help->height(), limit.height());
+    EXPECT_GE(testsupport::WholeLinesShown(help->HelpRich, testsupport::Lines::WordsOnly),
+              THelpForm::OpeningBodyLines)
+        << help->width() << "x" << help->height();
+    EXPECT_GE(help->HelpLabel->height(), help->HelpLabel->heightForWidth(help->HelpLabel->width()))
+        << "title cut";
+    EXPECT_TRUE(help->rect().contains(help->StartButton->geometry())) << "Start cut";
+    EXPECT_GE(help->StartButton->y(), help->HelpRich->geometry().bottom()) << "Start over the text";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, HelpWindowOpening,
+    ::testing::Values(OpeningCase{"Screen800x600", {800, 600}, "", {305, 138}, false},
+                      OpeningCase{"Screen800x600Japanese", {800, 600}, "ja", {305, 138}, false},
+                      OpeningCase{"Screen1024x600", {1024, 600}, "", {390, 177}, false},
+                      OpeningCase{"Screen1280x1024", {1280, 1024}, "", {488, 221}, false},
+                      OpeningCase{"Screen1280x1024German", {1280, 1024}, "de", {488, 221}, false},
+                      OpeningCase{"Screen1920x1080", {1920, 1080}, "", {732, 331}, false},
+                      // 3840 x 2160 at a factor of 1.5
+                      OpeningCase{"Screen2560x1440", {2560, 1440}, "", {976, 442}, true},
+                      OpeningCase{
+                          "Screen2560x1440Japanese", {2560, 1440}, "ja", {976, 442}, false}),
+    [](const ::testing::TestParamInfo<OpeningCase>& info) { return std::string(info.param.name); });

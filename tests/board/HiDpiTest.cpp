@@ -9,7 +9,9 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QImage>
+#include <QMainWindow>
 #include <QPainter>
+#include <QScreen>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <ostream>

@@ -9,6 +9,18 @@
 
 namespace testsupport {
 
+ScopedEnvironment::ScopedEnvironment(const char* name, const QByteArray& value)
+    : FName(name), FWasSet(qEnvironmentVariableIsSet(name)), FSaved(qgetenv(name)) {
+    qputenv(name, value);
+}
+
+ScopedEnvironment::~ScopedEnvironment() {
+    if (FWasSet)
+        qputenv(FName, FSaved);
+    else
+        qunsetenv(FName);
+}
+
 bool WaitUntil(const std::function<bool()>& condition, int timeoutMs) {
     QElapsedTimer clock;
     clock.start();

@@ -1,5 +1,7 @@
 #include "UiLanguage.h"
 
+#include <QDate>
+#include <QLocale>
 #include <QMap>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -56,9 +58,68 @@ INSTANTIATE_TEST_SUITE_P(
         LanguageCase{"LanguageListOnlyUnknownFallsToLocale", "pt:it", "", "", "de_DE.UTF-8", "de"},
         LanguageCase{"EnglishInListEndsSearch", "en_GB:de", "", "", "fr_FR.UTF-8", ""},
         LanguageCase{"CInListEndsSearch", "C:de", "", "", "fr_FR.UTF-8", ""},
-        LanguageCase{"EmptyListEntriesSkipped", "::ja::", "", "", "", "ja"},
+        LanguageCase{"EmptyListEntriesSkipped", "::ja::", "", "", "fr_FR.UTF-8", "ja"},
+        // gettext's rule: under the plain locale LANGUAGE is not consulted; C.UTF-8 is not it.
+        LanguageCase{"LanguageIgnoredUnderLangC", "de", "", "", "C", ""},
+        LanguageCase{"LanguageIgnoredUnderLcAllC", "fr", "C", "", "de_DE.UTF-8", ""},
+        LanguageCase{"LanguageIgnoredUnderLcMessagesPosix", "fr", "", "POSIX", "de_DE.UTF-8", ""},
+        LanguageCase{"LanguageIgnoredWithoutLocale", "ja", "", "", "", ""},
+        LanguageCase{"LanguageConsultedUnderCUtf8", "de", "", "", "C.UTF-8", "de"},
+        LanguageCase{"LanguageConsultedWhenLcMessagesOverridesC", "fr", "", "de_DE.UTF-8", "C",
+                     "fr"},
         LanguageCase{"PseudoLanguageByItsCode", "en_XA", "", "", "en_US.UTF-8", "en_XA"},
         LanguageCase{"EnglishLocaleIsNotPseudo", "", "", "", "en_US.UTF-8", ""}),
     [](const testing::TestParamInfo<LanguageCase>& info) { return info.param.name; });
+
+} // namespace
+
+namespace {
+
+struct DateCase {
+    const char* name;
+    const char* language; // the sheet's: a translation's code, empty for English
+    const char* lcAll;
+    const char* lcTime;
+    const char* lang;
+    const char* expected; // 18 December 2026 in long form
+};
+
+void PrintTo(const DateCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SheetDate : public testing::TestWithParam<DateCase> {};
+
+TEST_P(SheetDate, SpeaksTheSheetsLanguageInTheUsersOrderWhereItCan) {
+    const DateCase& c = GetParam();
+    const QMap<QString, QString> environment{
+        {"LC_ALL", c.lcAll}, {"LC_TIME", c.lcTime}, {"LANG", c.lang}};
+    const QLocale locale = i18n::UiLanguage::DateLocale(
+        c.language, [&](const char* name) { return environment.value(name); });
+    EXPECT_EQ(locale.toString(QDate(2026, 12, 18), QLocale::LongFormat),
+              QString::fromUtf8(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Environments, SheetDate,
+    testing::Values(
+        DateCase{"EnglishUnderBritishTime", "", "", "", "en_GB.UTF-8", "Friday, 18 December 2026"},
+        DateCase{"EnglishUnderAmericanTime", "", "", "", "en_US.UTF-8",
+                 "Friday, December 18, 2026"},
+        DateCase{"EnglishUnderArabicTime", "", "", "", "ar_EG.UTF-8", "Friday, December 18, 2026"},
+        DateCase{"EnglishUnderRussianTime", "", "", "", "ru_RU.UTF-8", "Friday, December 18, 2026"},
+        DateCase{"EnglishUnderPlainLocale", "", "", "", "C", "Friday, December 18, 2026"},
+        DateCase{"GermanUnderAmericanTime", "de", "", "", "en_US.UTF-8",
+                 "Freitag, 18. Dezember 2026"},
+        DateCase{"FrenchUnderCanadianFrenchTime", "fr", "", "", "fr_CA.UTF-8",
+                 "vendredi 18 décembre 2026"},
+        DateCase{"JapaneseUnderKoreanTime", "ja", "", "", "ko_KR.UTF-8", "2026年12月18日金曜日"},
+        DateCase{"TraditionalUnderSimplifiedTime", "zh_TW", "", "", "zh_CN.UTF-8",
+                 "2026年12月18日 星期五"},
+        DateCase{"LcTimeOverLang", "", "", "en_GB.UTF-8", "de_DE.UTF-8",
+                 "Friday, 18 December 2026"},
+        DateCase{"LcAllOverLcTime", "", "en_US.UTF-8", "en_GB.UTF-8", "",
+                 "Friday, December 18, 2026"}),
+    [](const testing::TestParamInfo<DateCase>& info) { return info.param.name; });
 
 } // namespace

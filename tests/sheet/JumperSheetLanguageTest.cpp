@@ -18,11 +18,13 @@ namespace {
 
 struct SheetLanguage {
     const char* name;
-    const char* language;
+    const char* language; // empty: English, the source
     const char* title;
     const char* settingLine; // the first option's setting line, as the sheet starts
     const char* optionTitle; // the first option's title
     const char* description; // a phrase of the communication protocol's description
+    const char* timeLocale;  // LC_TIME, or nullptr to leave the time locale as the test runs
+    const char* dateLocale;  // whose long form the date takes
 };
 
 void PrintTo(const SheetLanguage& c, std::ostream* out) {
@@ -45,11 +47,27 @@ class JumperSheetLanguage : public ::testing::TestWithParam<SheetLanguage> {
 protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
-        ASSERT_TRUE(translations.Install(GetParam().language));
+        if (*GetParam().language != '\0') {
+            ASSERT_TRUE(translations.Install(GetParam().language));
+        }
+        if (GetParam().timeLocale != nullptr) {
+            qunsetenv("LC_ALL");
+            qputenv("LC_TIME", GetParam().timeLocale);
+        }
         form = new TMainForm;
     }
-    void TearDown() override { testsupport::DeleteAllTopLevelWidgets(); }
+    void TearDown() override {
+        testsupport::DeleteAllTopLevelWidgets();
+        for (const auto& [name, value] : savedLocale) {
+            if (value.isNull())
+                qunsetenv(name);
+            else
+                qputenv(name, value);
+        }
+    }
 
+    const std::pair<const char*, QByteArray> savedLocale[2] = {{"LC_ALL", qgetenv("LC_ALL")},
+                                                               {"LC_TIME", qgetenv("LC_TIME")}};
     i18n::Translations translations{QStringLiteral("settings")};
     QTemporaryDir folder;
     TMainForm* form = nullptr;
@@ -71,7 +89,7 @@ TEST_P(JumperSheetLanguage, SavedSheetReadsInTheLanguage) {
                 joined.contains(QString::fromUtf8(c.description).remove(' ')))
         << text.toStdString();
     const QString date =
-        QLocale(QString(c.language)).toString(QDate::currentDate(), QLocale::LongFormat);
+        QLocale(QString(c.dateLocale)).toString(QDate::currentDate(), QLocale::LongFormat);
     EXPECT_TRUE(text.contains(date)) << date.toStdString() << "\n" << text.toStdString();
 
     // Every font is embedded; no text was drawn as pictures (poppler lists those as Type 3).
@@ -87,19 +105,33 @@ TEST_P(JumperSheetLanguage, SavedSheetReadsInTheLanguage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, JumperSheetLanguage,
-    testing::Values(SheetLanguage{"German", "de", "Einstellungsprogramm für NX-SER-1-Serie",
-                                  "Einstellung: Terminierung ein", "Ausgangsterminierung",
-                                  "RS-485 erlaubt mehrere Teilnehmer"},
-                    SheetLanguage{"French", "fr", "Programme de paramétrage série NX-SER-1",
-                                  "Réglage : Terminaison activée", "Terminaison de sortie",
-                                  "RS-485 accepte plusieurs nœuds"},
-                    SheetLanguage{"Spanish", "es", "Programa de configuración de serie NX-SER-1",
-                                  "Ajuste: Terminación activada", "Terminación de salida",
-                                  "RS-485 admite varios nodos"},
-                    SheetLanguage{"Japanese", "ja", "NX-SER-1 シリーズ 設定プログラム",
-                                  "設定: 終端オン", "出力終端", "RS-485 は複数のノード"},
-                    SheetLanguage{"TraditionalChinese", "zh_TW", "NX-SER-1 系列 設定程式",
-                                  "設定：終端開啟", "輸出終端", "RS-485 可連接多個節點"}),
+    testing::Values(
+        SheetLanguage{"English", "", "NX-SER-1 Series Settings Program", "Setting: Terminate on",
+                      "Output Termination", "RS-485 allows multiple nodes", nullptr, "en"},
+        // The date speaks the sheet's language; the user's order where the time
+        // locale speaks it too.
+        SheetLanguage{"EnglishUnderBritishTime", "", "NX-SER-1 Series Settings Program",
+                      "Setting: Terminate on", "Output Termination", "RS-485 allows multiple nodes",
+                      "en_GB.UTF-8", "en_GB"},
+        SheetLanguage{"EnglishUnderKoreanTime", "", "NX-SER-1 Series Settings Program",
+                      "Setting: Terminate on", "Output Termination", "RS-485 allows multiple nodes",
+                      "ko_KR.UTF-8", "en"},
+        SheetLanguage{"GermanUnderAmericanTime", "de", "Einstellungsprogramm für NX-SER-1-Serie",
+                      "Einstellung: Terminierung ein", "Ausgangsterminierung",
+                      "RS-485 erlaubt mehrere Teilnehmer", "en_US.UTF-8", "de"},
+        SheetLanguage{"German", "de", "Einstellungsprogramm für NX-SER-1-Serie",
+                      "Einstellung: Terminierung ein", "Ausgangsterminierung",
+                      "RS-485 erlaubt mehrere Teilnehmer", nullptr, "de"},
+        SheetLanguage{"French", "fr", "Programme de paramétrage série NX-SER-1",
+                      "Réglage : Terminaison activée", "Terminaison de sortie",
+                      "RS-485 accepte plusieurs nœuds", nullptr, "fr"},
+        SheetLanguage{"Spanish", "es", "Programa de configuración de serie NX-SER-1",
+                      "Ajuste: Terminación activada", "Terminación de salida",
+                      "RS-485 admite varios nodos", nullptr, "es"},
+        SheetLanguage{"Japanese", "ja", "NX-SER-1 シリーズ 設定プログラム", "設定: 終端オン",
+                      "出力終端", "RS-485 は複数のノード", nullptr, "ja"},
+        SheetLanguage{"TraditionalChinese", "zh_TW", "NX-SER-1 系列 設定程式", "設定：終端開啟",
+                      "輸出終端", "RS-485 可連接多個節點", nullptr, "zh_TW"}),
     [](const testing::TestParamInfo<SheetLanguage>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "Application.h"
+#include "SafeFileWriter.h"
 #include "TBoardHighlight.h"
 #include "TBoardImage.h"
 #include "TJumperSheet.h"
@@ -10,6 +11,7 @@
 #include "TThreeJumper.h"
 #include "TTwoJumper.h"
 #include "TestSupport.h"
+#include "Translations.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -33,12 +35,15 @@
 #include <QTimer>
 #include <csignal>
 #include <cups/cups.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <tuple>
+#include <unistd.h>
 
 namespace {
 
@@ -129,6 +134,8 @@ TEST_P(JumperSheetContent, PdfNamesEveryOptionWithItsSettingAndDrawsItsShunt) {
     const Configuration& configuration = GetParam();
     Apply(configuration);
     const QString pdf = Path("sheet.pdf");
+    // The C locale, whatever the machine's: the English sheet's date takes English's own form.
+    const testsupport::ScopedEnvironment locale("LC_ALL", "C.UTF-8");
     ASSERT_TRUE(FForm->SheetOutput->SaveAsPdf(pdf));
     EXPECT_TRUE(FPresenter.messages.isEmpty());
     EXPECT_EQ(Files(), QStringList{"sheet.pdf"});
@@ -137,7 +144,9 @@ TEST_P(JumperSheetContent, PdfNamesEveryOptionWithItsSettingAndDrawsItsShunt) {
     // of the Settings menu.
     const QString text = QString::fromUtf8(RunTool("pdftotext", {"-layout", pdf, "-"}));
     EXPECT_TRUE(text.contains("NX-SER-1 Series Settings Program")) << text.toStdString();
-    EXPECT_TRUE(text.contains(QLocale().toString(QDate::currentDate(), QLocale::LongFormat)));
+    const QString date =
+        QLocale(QLocale::English).toString(QDate::currentDate(), QLocale::LongFormat);
+    EXPECT_TRUE(text.contains(date)) << date.toStdString() << " in " << text.toStdString();
     const QStringList lines = text.split('\n');
     QStringList settings;
     const QRegularExpression setting("Setting: (.*\\S)");
@@ -439,8 +448,9 @@ INSTANTIATE_TEST_SUITE_P(
         ::testing::Values(
             WriterCase{"MissingFolder", "missing/sheet.pdf", nullptr, Condition::None,
                        "does not exist"},
+            // The user's own file may be writable; the folder takes no new file beside it.
             WriterCase{"ReadOnlyFolder", "locked/sheet.pdf", "locked/sheet.pdf",
-                       Condition::ReadOnlyFolder, "is read-only"},
+                       Condition::ReadOnlyFolder, "You may not create files in"},
             WriterCase{"ReadOnlyFile", "sheet.pdf", "sheet.pdf", Condition::ReadOnlyFile,
                        "The file is read-only"},
             WriterCase{"FullDisk", "full/sheet.pdf", "full/sheet.pdf", Condition::FullDisk,
@@ -493,6 +503,135 @@ TEST_F(WriterFixture, ReplacesAWritableFileAndRemembersTheFolder) {
     ASSERT_EQ(FPresenter.messages.size(), 1);
     EXPECT_TRUE(FPresenter.messages.last().text.contains("/proc/sheet.pdf"));
 }
+
+// As an ordinary user: a file the user may write, in a folder of someone else's that is open to
+// reading only, is refused with what is so and what to do, in the user's language.
+struct ForeignFolderCase {
+    const char* name;
+    const char* language; // empty: English
+    const char* message;  // before the folder's name
+};
+
+void PrintTo(const ForeignFolderCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ForeignFolder : public WriterFixture,
+                      public ::testing::WithParamInterface<ForeignFolderCase> {
+protected:
+    // The writer's result as an unprivileged user: in a child process that gives up the
+    // administrator's rights, where the test runs as the administrator.
+    static print::SafeFileWriter::Result WriteAsOrdinaryUser(const QString& fileName) {
+        if (geteuid() != 0)
+            return print::SafeFileWriter::Write(fileName, "%PDF-");
+        int channel[2];
+        if (pipe(channel) != 0)
+            return {print::SafeFileWriter::Outcome::Failed, "no pipe"};
+        const pid_t child = fork();
+        if (child == 0) {
+            close(channel[0]);
+            const uid_t nobody = 65534;
+            if (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0)
+                _exit(2);
+            const print::SafeFileWriter::Result result =
+                print::SafeFileWriter::Write(fileName, "%PDF-");
+            const QByteArray report = QByteArray::number(static_cast<int>(result.outcome)) + '\n' +
+                                      result.reason.toUtf8();
+            const bool sent = write(channel[1], report.constData(), report.size()) == report.size();
+            _exit(sent ? 0 : 3);
+        }
+        close(channel[1]);
+        QByteArray report;
+        char buffer[512];
+        for (ssize_t got; (got = read(channel[0], buffer, sizeof buffer)) > 0;)
+            report.append(buffer, got);
+        close(channel[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            return {print::SafeFileWriter::Outcome::Failed, "the unprivileged writer failed"};
+        const qsizetype end = report.indexOf('\n');
+        return {static_cast<print::SafeFileWriter::Outcome>(report.left(end).toInt()),
+                QString::fromUtf8(report.mid(end + 1))};
+    }
+
+    i18n::Translations translations{QStringLiteral("settings")};
+};
+
+TEST_P(ForeignFolder, RefusesWithWhatIsSoAndKeepsTheFile) {
+    const ForeignFolderCase& c = GetParam();
+    if (*c.language != '\0') {
+        ASSERT_TRUE(translations.Install(c.language));
+    }
+    // Owned by the test's user, open to others for reading and entering only; the file in it
+    // may be written by anyone.
+    const QString folder = Path("shared");
+    WriteOld("shared/sheet.pdf");
+    const QFile::Permissions everyone = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    const QFile::Permissions enter = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(Path("shared/sheet.pdf"), everyone | QFile::WriteOwner |
+                                                                    QFile::WriteGroup |
+                                                                    QFile::WriteOther));
+    ASSERT_TRUE(QFile::setPermissions(folder, everyone | enter | QFile::WriteOwner));
+    ASSERT_TRUE(QFile::setPermissions(FFolder.path(), everyone | enter | QFile::WriteOwner));
+    if (geteuid() != 0)
+        Lock("shared"); // an ordinary user closes it to himself
+
+    const print::SafeFileWriter::Result result = WriteAsOrdinaryUser(Path("shared/sheet.pdf"));
+
+    EXPECT_EQ(result.outcome, print::SafeFileWriter::Outcome::FolderNotCreatable)
+        << result.reason.toStdString();
+    EXPECT_TRUE(result.reason.startsWith(QString::fromUtf8(c.message)))
+        << result.reason.toStdString();
+    EXPECT_TRUE(result.reason.contains(QDir::toNativeSeparators(folder)))
+        << result.reason.toStdString();
+    EXPECT_EQ(Contents("shared/sheet.pdf"), kOld);
+    EXPECT_EQ(AllFiles(), QStringList{"shared/sheet.pdf"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ForeignFolder,
+                         ::testing::Values(ForeignFolderCase{"English", "",
+                                                             "You may not create files in \""},
+                                           ForeignFolderCase{"German", "de", "Sie dürfen in „"}),
+                         [](const ::testing::TestParamInfo<ForeignFolderCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// Without a usable home the save dialog opens where the user may save: the current folder, never
+// the file system's root.
+class StartFolder : public WriterFixture,
+                    public ::testing::WithParamInterface<std::pair<const char*, const char*>> {
+protected:
+    void TearDown() override {
+        if (FHome.isNull())
+            qunsetenv("HOME");
+        else
+            qputenv("HOME", FHome);
+        QDir::setCurrent(FCurrent);
+        WriterFixture::TearDown();
+    }
+    QByteArray FHome = qgetenv("HOME");
+    QString FCurrent = QDir::currentPath();
+};
+
+TEST_P(StartFolder, IsOneTheUserCanWriteTo) {
+    const char* home = GetParam().second;
+    if (home == nullptr)
+        qunsetenv("HOME");
+    else
+        qputenv("HOME", home);
+    ASSERT_TRUE(QDir::setCurrent(FFolder.path()));
+
+    const TJumperSheetOutput output(FForm, [] { return TJumperSheet(); });
+
+    EXPECT_EQ(QDir(output.Folder()), QDir(FFolder.path())) << output.Folder().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Homes, StartFolder,
+                         ::testing::Values(std::pair("Unset", nullptr), std::pair("Empty", ""),
+                                           std::pair("Root", "/"),
+                                           std::pair("Missing", "/nonexistent/home")),
+                         [](const auto& info) { return std::string(info.param.first); });
 
 // The save dialog adds the ending before it looks for an existing file: its question is about
 // the file that would be replaced.

@@ -185,7 +185,10 @@ TEST_F(SetupSupporterTest, BuildsTheHelpWindowHiddenWithItsControls) {
     EXPECT_TRUE(help->isWindow());
     EXPECT_TRUE(help->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_FALSE(help->isVisible());
-    EXPECT_EQ(help->size(), QSize(305, 138));
+    // Higher than the design where that shows too few lines of the text.
+    EXPECT_EQ(help->width(), 305);
+    EXPECT_GE(help->height(), 138);
+    const int taller = help->height() - 138;
 
     EXPECT_EQ(help->HelpLabel->objectName(), "HelpLabel");
     EXPECT_EQ(help->HelpLabel->text(), "How to use this program");
@@ -196,14 +199,14 @@ TEST_F(SetupSupporterTest, BuildsTheHelpWindowHiddenWithItsControls) {
     EXPECT_EQ(help->HelpLabel->width(), 305);
 
     EXPECT_EQ(help->HelpRich->objectName(), "HelpRich");
-    EXPECT_EQ(help->HelpRich->geometry(), QRect(0, 24, 305, 73));
+    EXPECT_EQ(help->HelpRich->geometry(), QRect(0, 24, 305, 73 + taller));
     EXPECT_TRUE(help->HelpRich->isReadOnly());
     EXPECT_EQ(help->HelpRich->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_EQ(help->HelpRich->palette().color(QPalette::Base), QColor(0xDD, 0xDD, 0xDD));
 
     EXPECT_EQ(help->StartButton->objectName(), "StartButton");
     EXPECT_EQ(help->StartButton->text(), "Start");
-    EXPECT_EQ(help->StartButton->geometry(), QRect(66, 105, 173, 25));
+    EXPECT_EQ(help->StartButton->geometry(), QRect(66, 105 + taller, 173, 25));
     EXPECT_TRUE(help->StartButton->isDefault());
     EXPECT_EQ(help->CloseButton, nullptr);
 }
@@ -291,14 +294,17 @@ TEST_F(SetupSupporterTest, BuildsTheSupportWindowHiddenWithItsText) {
     EXPECT_EQ(tech->parentWidget(), window);
     EXPECT_TRUE(tech->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_FALSE(tech->isVisible());
-    EXPECT_EQ(tech->size(), QSize(305, 122));
+    // Higher than the design where that shows the text only in part.
+    EXPECT_EQ(tech->width(), 305);
+    EXPECT_GE(tech->height(), 122);
+    const int taller = tech->height() - 122;
     EXPECT_EQ(tech->TechMemo->objectName(), "TechMemo");
-    EXPECT_EQ(tech->TechMemo->geometry(), QRect(0, 0, 305, 89));
+    EXPECT_EQ(tech->TechMemo->geometry(), QRect(0, 0, 305, 89 + taller));
     EXPECT_TRUE(tech->TechMemo->isReadOnly());
     EXPECT_EQ(tech->TechMemo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_EQ(tech->CloseButton->objectName(), "CloseButton");
     EXPECT_EQ(tech->CloseButton->text(), "Close");
-    EXPECT_EQ(tech->CloseButton->geometry(), QRect(116, 97, 73, 25));
+    EXPECT_EQ(tech->CloseButton->geometry(), QRect(116, 97 + taller, 73, 25));
 
     EXPECT_EQ(supporter->TechText(), TechText);
     // Each CR LF ends a line: two paragraphs with an empty line between them.

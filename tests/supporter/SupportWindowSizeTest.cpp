@@ -22,22 +22,6 @@
 
 namespace {
 
-// The lines of a text box's text that it shows whole, none cut by its edges.
-template <typename Edit> int WholeLinesShown(const Edit* edit) {
-    const QRect view = edit->viewport()->rect();
-    int whole = 0;
-    for (QTextBlock block = edit->document()->begin(); block.isValid(); block = block.next()) {
-        const QTextLayout* layout = block.layout();
-        for (int i = 0; layout != nullptr && i < layout->lineCount(); ++i) {
-            QTextCursor cursor(block);
-            cursor.setPosition(block.position() + layout->lineAt(i).textStart());
-            if (view.contains(edit->cursorRect(cursor)))
-                ++whole;
-        }
-    }
-    return whole;
-}
-
 // The program's main window in small: a client area, and the supporter with the product's texts
 // that builds the help and support windows on it.
 class SupportWindowsTest : public ::testing::Test {
@@ -94,7 +78,7 @@ TEST_F(SupportWindowsTest, ShrunkHelpWindowKeepsItsTitleStartButtonAndThreeLines
         << help->StartButton->geometry().y() << " in " << client.width() << "x" << client.height();
     EXPECT_GE(help->StartButton->y(), help->HelpRich->geometry().bottom()) << "Start over the text";
     EXPECT_GE(help->HelpLabel->width(), help->HelpLabel->sizeHint().width()) << "title cut";
-    EXPECT_GE(WholeLinesShown(help->HelpRich), 3);
+    EXPECT_GE(testsupport::WholeLinesShown(help->HelpRich), 3);
 }
 
 TEST_F(SupportWindowsTest, ShrunkSupportWindowKeepsItsCloseButtonAndThreeLinesWhole) {
@@ -105,7 +89,7 @@ TEST_F(SupportWindowsTest, ShrunkSupportWindowKeepsItsCloseButtonAndThreeLinesWh
     EXPECT_LT(tech->width(), 305) << "the window cannot be made narrower at all";
     EXPECT_TRUE(tech->rect().contains(tech->CloseButton->geometry())) << "Close cut";
     EXPECT_GE(tech->CloseButton->y(), tech->TechMemo->geometry().bottom()) << "Close over the text";
-    EXPECT_GE(WholeLinesShown(tech->TechMemo), 3);
+    EXPECT_GE(testsupport::WholeLinesShown(tech->TechMemo), 3);
 }
 
 struct EndsCase {
