@@ -6,7 +6,6 @@ import shutil
 import subprocess
 import tempfile
 import time
-import unittest
 
 import retries
 import window_requests
@@ -37,8 +36,8 @@ SANITIZER_MARKERS = ("AddressSanitizer", "LeakSanitizer", "UndefinedBehaviorSani
                      "runtime error:")
 # Ending takes a while in a sanitizer build: the leak check runs at exit.
 EXIT_TIMEOUT = 30
-# What an openbox desktop needs of the machine, beside the program.
-TOOLS = ("Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "import")
+# What a desktop needs of the machine, beside the program and its window manager.
+TOOLS = ("Xvfb", "xdotool", "xprop", "xwininfo", "import")
 
 
 def missing_tools(tools=TOOLS):
@@ -328,7 +327,8 @@ class ProgramTestCase(retries.CountedTestCase):
     WINDOW_MANAGER = "openbox"
 
     def setUp(self):
-        retries.unavailable(self, "an openbox desktop", missing_tools())
+        retries.unavailable(self, "a desktop with %s" % self.WINDOW_MANAGER,
+                            missing_tools(TOOLS + (self.WINDOW_MANAGER,)))
         self.desktop = Desktop(PROGRAM, window_manager=self.WINDOW_MANAGER)
         self.addCleanup(self.desktop.close)
         self.desktop.start()

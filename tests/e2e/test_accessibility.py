@@ -4,7 +4,6 @@ the focused object's role, name and value or description are checked, and the ev
 reader hears (focus, state and property changes)."""
 
 import os
-import subprocess
 import sys
 import time
 import unittest
@@ -453,7 +452,8 @@ class AccessibilityTest(retries.CountedTestCase):
             self.listener.wait_for(settled, "Orca done with what it heard", timeout=60)
 
         if a11y.Orca.others_running():
-            self.skipTest("another Orca of this user is running; Orca refuses a second one")
+            retries.unavailable(self, "a screen reader of its own",
+                                ["no other Orca of this user running (Orca refuses a second)"])
         orca = a11y.Orca(BUS)
         self.addCleanup(orca.stop)
         orca.start()

@@ -11,6 +11,7 @@ sys.path.insert(0, os.path.dirname(__file__))
 from desktop import (HELP, MAIN, PROGRAM, SANITIZER_MARKERS, SHOTS, WHITE,  # noqa: E402
                      settled)
 from gnome import GnomeSession, changed_box, missing_tools  # noqa: E402
+import retries  # noqa: E402
 
 BOARD = (166, 66, 600, 542)
 # A circle's name, its popup caption, its layout bounds on the board, its panel's layout place
@@ -26,12 +27,9 @@ DESKTOP_ID = os.path.basename(glob.glob(os.path.join(
 # What Qt prints when it cannot do what the program asks of the windowing system.
 ALARMS = ("does not support", "Warning", "Failed", "error")
 
-MISSING = missing_tools()
-
-
-@unittest.skipIf(MISSING, "GNOME session not available, missing: %s" % ", ".join(MISSING))
-class GnomeSessionTestCase(unittest.TestCase):
+class GnomeSessionTestCase(retries.CountedTestCase):
     def setUp(self):
+        retries.unavailable(self, "a GNOME session", missing_tools())
         self.session = GnomeSession(PROGRAM)
         self.addCleanup(self.session.close)
 
