@@ -8,6 +8,7 @@ import tempfile
 import time
 
 import retries
+from process_groups import end_process
 import window_requests
 from xvfb import start_xvfb
 
@@ -64,6 +65,30 @@ def settled(measure, good, timeout=10, interval=0.1):
     return value
 
 
+class _Environment:
+    """Variables of this process's environment set (or removed, for None) for a while."""
+
+    def __init__(self, **values):
+        self.values = values
+        self.saved = {}
+
+    def __enter__(self):
+        for key, value in self.values.items():
+            self.saved[key] = os.environ.get(key)
+            if value is None:
+                os.environ.pop(key, None)
+            else:
+                os.environ[key] = value
+        return self
+
+    def __exit__(self, *exc):
+        for key, value in self.saved.items():
+            if value is None:
+                os.environ.pop(key, None)
+            else:
+                os.environ[key] = value
+
+
 class Screenshot:
     """The whole screen at one moment, read pixel by pixel."""
 
@@ -100,6 +125,7 @@ class Desktop:
             self._start_server()
             self.env = dict(os.environ, DISPLAY=self.display, XDG_RUNTIME_DIR=self.workdir)
             self.env.pop("QT_QPA_PLATFORM", None)
+            self.screen_env = self.env
             self.wait_for(self._display_open, "the X server to take clients", timeout=30)
             self._start_window_manager()
         except BaseException:
@@ -136,16 +162,27 @@ class Desktop:
 
     # The program
 
-    def start(self, *extra_env):
+    def start(self, *extra_env, **overrides):
+        """Starts the program with the desktop's environment and more: "NAME=value" items, or
+        NAME=value keywords, where a value of None removes the variable."""
         env = dict(self.env)
         for item in extra_env:
             key, value = item.split("=", 1)
             env[key] = value
+        for key, value in overrides.items():
+            if value is None:
+                env.pop(key, None)
+            else:
+                env[key] = value
+        self._program_env(env)
         # A file, not a pipe: a pipe that nobody reads would stall a talkative program.
         with open(self.log_path, "wb") as log:
             self.app = subprocess.Popen([self.program], env=env, cwd=self.workdir,
                                         stdout=log, stderr=subprocess.STDOUT)
         return self.app
+
+    def _program_env(self, env):
+        """What this kind of desktop changes in the program's environment."""
 
     def exit_code(self, timeout=EXIT_TIMEOUT):
         try:
@@ -173,12 +210,19 @@ class Desktop:
         registry's answers to them (window_requests.close_once_keys_answered)."""
         main = self.find_window(title) if self.running() else None
         if main is not None:
-            if keys_answered:
-                if not window_requests.close_once_keys_answered(self.display, main):
-                    raise AssertionError("the program did not answer the window manager's ping")
-            else:
-                window_requests.close_by_window_manager(self.display, main)
+            with self._x_authority():
+                if keys_answered:
+                    if not window_requests.close_once_keys_answered(self.display, main):
+                        raise AssertionError("the program did not answer the window manager's "
+                                             "ping")
+                else:
+                    window_requests.close_by_window_manager(self.display, main)
         return self.exit_code()
+
+    def _x_authority(self):
+        """The program's X server's authority file, for this process's own connections to it
+        (python-xlib reads it from the environment)."""
+        return _Environment(XAUTHORITY=self.env.get("XAUTHORITY"))
 
     # Windows and input
 
@@ -238,9 +282,10 @@ class Desktop:
         set off: it answers a ping (the window manager's _NET_WM_PING) as it reads it, in
         order with the events before it, and a second one sent after that answer comes
         only once the program has delivered those events and the work they posted."""
-        for _ in range(2):
-            if not window_requests.ping(self.display, window):
-                raise AssertionError("the program did not answer a ping")
+        with self._x_authority():
+            for _ in range(2):
+                if not window_requests.ping(self.display, window):
+                    raise AssertionError("the program did not answer a ping")
 
     def placed(self, window):
         """Waits until the window manager has framed a window and it no longer moves: the
@@ -255,11 +300,16 @@ class Desktop:
             return before if self.geometry(window) == before else None
         return self.wait_for(still, "window %s still" % window)
 
+    def pointer(self, *args):
+        """xdotool on the screen that the user sees, whose pointer and keyboard these are
+        (the display of the program's windows unless a compositor stands between)."""
+        subprocess.run(["xdotool", *map(str, args)], env=self.screen_env, capture_output=True)
+
     def move_pointer(self, x, y):
-        self.xdotool("mousemove", "--sync", x, y)
+        self.pointer("mousemove", "--sync", x, y)
 
     def key(self, *keys):
-        self.xdotool("key", "--clearmodifiers", *keys)
+        self.pointer("key", "--clearmodifiers", *keys)
 
     def use_menu(self, main, *keys):
         """Chooses a main-menu entry by its keyboard accelerators, e.g. "alt+h", "t"."""
@@ -273,11 +323,11 @@ class Desktop:
     # Screen contents
 
     def screenshot(self, path):
-        subprocess.run(["import", "-window", "root", path], env=self.env, check=True)
+        subprocess.run(["import", "-window", "root", path], env=self.screen_env, check=True)
         return path
 
     def grab(self):
-        return Screenshot(self.env)
+        return Screenshot(self.screen_env)
 
     def wait_for_screen(self, condition, what, timeout=10):
         """Takes screenshots until one meets the condition, and returns that one."""
@@ -311,12 +361,12 @@ class Desktop:
             self.app.kill()
             self.app.wait()
         for process in reversed(self.processes):
-            process.terminate()
-            try:
-                process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                process.kill()
+            self._end(process)
         shutil.rmtree(self.workdir, ignore_errors=True)
+
+    def _end(self, process):
+        """Ends one of the desktop's own processes (the server, the window manager)."""
+        end_process(process, grace=5)
 
 
 class ProgramTestCase(retries.CountedTestCase):
