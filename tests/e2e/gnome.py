@@ -84,8 +84,11 @@ class GnomeSession(Desktop):
             env["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
 
     def click(self, x, y):
-        """Moves the pointer there and clicks, in one request."""
-        self.pointer("mousemove", x, y, "click", 1)
+        """Moves the pointer there, waits until the screen has it there, and clicks: mutter
+        picks the window under the pointer from the motion it has read, and a click in the
+        same request as the motion can reach the window the pointer left."""
+        self.pointer("mousemove", "--sync", x, y)
+        self.pointer("click", 1)
 
     def move(self, x, y):
         self.pointer("mousemove", x, y)
