@@ -218,6 +218,11 @@ def serve():
     """The line protocol of the module's docstring; exit status 77 when no scheduler can run."""
     reason = missing_requirement()
     if reason:
+        # With CI=true nothing may be skipped: the answer is no "skip:" but the reason, which
+        # the asking case fails on.
+        if os.environ.get("CI", "").lower() == "true":
+            print("CI=true and no print scheduler can run: " + reason, flush=True)
+            return 1
         print("skip: " + reason, flush=True)
         return 77
     scheduler = PrivateCups()

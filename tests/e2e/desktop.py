@@ -4,11 +4,12 @@ import os
 import re
 import shutil
 import subprocess
-import sys
 import tempfile
 import time
-import unittest
 
+import retries
+from process_groups import end_process
+import window_requests
 from xvfb import start_xvfb
 
 PROGRAM = os.environ.get("SETTINGS_PROGRAM", "")
@@ -36,7 +37,13 @@ SANITIZER_MARKERS = ("AddressSanitizer", "LeakSanitizer", "UndefinedBehaviorSani
                      "runtime error:")
 # Ending takes a while in a sanitizer build: the leak check runs at exit.
 EXIT_TIMEOUT = 30
-CLOSE_ATTEMPTS = 4
+# What a desktop needs of the machine, beside the program and its window manager.
+TOOLS = ("Xvfb", "xdotool", "xprop", "xwininfo", "import")
+
+
+def missing_tools(tools=TOOLS):
+    """The programs of `tools` that this machine lacks."""
+    return [tool for tool in tools if shutil.which(tool) is None]
 
 
 def is_highlight(pixel):
@@ -56,6 +63,30 @@ def settled(measure, good, timeout=10, interval=0.1):
         time.sleep(interval)
         value = measure()
     return value
+
+
+class _Environment:
+    """Variables of this process's environment set (or removed, for None) for a while."""
+
+    def __init__(self, **values):
+        self.values = values
+        self.saved = {}
+
+    def __enter__(self):
+        for key, value in self.values.items():
+            self.saved[key] = os.environ.get(key)
+            if value is None:
+                os.environ.pop(key, None)
+            else:
+                os.environ[key] = value
+        return self
+
+    def __exit__(self, *exc):
+        for key, value in self.saved.items():
+            if value is None:
+                os.environ.pop(key, None)
+            else:
+                os.environ[key] = value
 
 
 class Screenshot:
@@ -94,6 +125,7 @@ class Desktop:
             self._start_server()
             self.env = dict(os.environ, DISPLAY=self.display, XDG_RUNTIME_DIR=self.workdir)
             self.env.pop("QT_QPA_PLATFORM", None)
+            self.screen_env = self.env
             self.wait_for(self._display_open, "the X server to take clients", timeout=30)
             self._start_window_manager()
         except BaseException:
@@ -130,16 +162,27 @@ class Desktop:
 
     # The program
 
-    def start(self, *extra_env):
+    def start(self, *extra_env, **overrides):
+        """Starts the program with the desktop's environment and more: "NAME=value" items, or
+        NAME=value keywords, where a value of None removes the variable."""
         env = dict(self.env)
         for item in extra_env:
             key, value = item.split("=", 1)
             env[key] = value
+        for key, value in overrides.items():
+            if value is None:
+                env.pop(key, None)
+            else:
+                env[key] = value
+        self._program_env(env)
         # A file, not a pipe: a pipe that nobody reads would stall a talkative program.
         with open(self.log_path, "wb") as log:
             self.app = subprocess.Popen([self.program], env=env, cwd=self.workdir,
                                         stdout=log, stderr=subprocess.STDOUT)
         return self.app
+
+    def _program_env(self, env):
+        """What this kind of desktop changes in the program's environment."""
 
     def exit_code(self, timeout=EXIT_TIMEOUT):
         try:
@@ -156,23 +199,30 @@ class Desktop:
     def running(self):
         return self.app is not None and self.app.poll() is None
 
-    def end_program(self):
-        """Closes the main window as the window manager's close box does, unless the program
-        has ended already, and waits for the program to end."""
-        # A window the program opens by itself just then (the help window shortly after the
-        # start) can take the focus between the activation and the key, and the key then
-        # closes that window instead: the request is repeated until the program ends.
-        for _ in range(CLOSE_ATTEMPTS):
-            main = self.find_window(MAIN) if self.running() else None
-            if main is None:
-                break
-            self.activate(main)
-            self.key("alt+F4")
-            try:
-                self.app.wait(timeout=EXIT_TIMEOUT / CLOSE_ATTEMPTS)
-            except subprocess.TimeoutExpired:
-                pass
+    def end_program(self, title=MAIN, keys_answered=False):
+        """Closes the main window (by its title) as the window manager's close box does, once,
+        unless the program has ended already, and waits for the program to end.
+
+        The request goes to the window, not to whichever window has the focus: a key (Alt+F4)
+        would close a window that the program opened by itself just then (the help window
+        shortly after the start) instead. With keys_answered, the request waits until the
+        program has read every key sent so far and had the time for the accessibility
+        registry's answers to them (window_requests.close_once_keys_answered)."""
+        main = self.find_window(title) if self.running() else None
+        if main is not None:
+            with self._x_authority():
+                if keys_answered:
+                    if not window_requests.close_once_keys_answered(self.display, main):
+                        raise AssertionError("the program did not answer the window manager's "
+                                             "ping")
+                else:
+                    window_requests.close_by_window_manager(self.display, main)
         return self.exit_code()
+
+    def _x_authority(self):
+        """The program's X server's authority file, for this process's own connections to it
+        (python-xlib reads it from the environment)."""
+        return _Environment(XAUTHORITY=self.env.get("XAUTHORITY"))
 
     # Windows and input
 
@@ -219,21 +269,47 @@ class Desktop:
         return tuple(numbers) if len(numbers) == 4 else (0, 0, 0, 0)
 
     def activate(self, window):
-        """Makes a window the active one and waits until it is. The request is repeated: a
-        window that the program activates a moment later (a popup it has just opened) may
-        take over."""
-        def active():
-            if self.xdotool("getactivewindow") == str(window):
-                return True
+        """Asks the window manager once to make a window the active one, and waits until it
+        is. A window that the program activates by itself a moment later (a popup it has just
+        opened) takes over: a case waits for that before it activates another."""
+        if self.xdotool("getactivewindow") != str(window):
             self.xdotool("windowactivate", window)
-            return False
-        self.wait_for(active, "window %s active" % window, interval=0.2)
+        self.wait_for(lambda: self.xdotool("getactivewindow") == str(window),
+                      "window %s active" % window)
+
+    def caught_up(self, window):
+        """Waits until the program has handled every event sent to it so far and what they
+        set off: it answers a ping (the window manager's _NET_WM_PING) as it reads it, in
+        order with the events before it, and a second one sent after that answer comes
+        only once the program has delivered those events and the work they posted."""
+        with self._x_authority():
+            for _ in range(2):
+                if not window_requests.ping(self.display, window):
+                    raise AssertionError("the program did not answer a ping")
+
+    def placed(self, window):
+        """Waits until the window manager has framed a window and it no longer moves: the
+        program has handled every move it was given, and its place is the same before and
+        after. Gives the client-area geometry."""
+        self.wait_for(lambda: self.frame_extents(window) != (0, 0, 0, 0),
+                      "window %s framed" % window)
+
+        def still():
+            before = self.geometry(window)
+            self.caught_up(window)
+            return before if self.geometry(window) == before else None
+        return self.wait_for(still, "window %s still" % window)
+
+    def pointer(self, *args):
+        """xdotool on the screen that the user sees, whose pointer and keyboard these are
+        (the display of the program's windows unless a compositor stands between)."""
+        subprocess.run(["xdotool", *map(str, args)], env=self.screen_env, capture_output=True)
 
     def move_pointer(self, x, y):
-        self.xdotool("mousemove", "--sync", x, y)
+        self.pointer("mousemove", "--sync", x, y)
 
     def key(self, *keys):
-        self.xdotool("key", "--clearmodifiers", *keys)
+        self.pointer("key", "--clearmodifiers", *keys)
 
     def use_menu(self, main, *keys):
         """Chooses a main-menu entry by its keyboard accelerators, e.g. "alt+h", "t"."""
@@ -247,11 +323,11 @@ class Desktop:
     # Screen contents
 
     def screenshot(self, path):
-        subprocess.run(["import", "-window", "root", path], env=self.env, check=True)
+        subprocess.run(["import", "-window", "root", path], env=self.screen_env, check=True)
         return path
 
     def grab(self):
-        return Screenshot(self.env)
+        return Screenshot(self.screen_env)
 
     def wait_for_screen(self, condition, what, timeout=10):
         """Takes screenshots until one meets the condition, and returns that one."""
@@ -285,15 +361,15 @@ class Desktop:
             self.app.kill()
             self.app.wait()
         for process in reversed(self.processes):
-            process.terminate()
-            try:
-                process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                process.kill()
+            self._end(process)
         shutil.rmtree(self.workdir, ignore_errors=True)
 
+    def _end(self, process):
+        """Ends one of the desktop's own processes (the server, the window manager)."""
+        end_process(process, grace=5)
 
-class ProgramTestCase(unittest.TestCase):
+
+class ProgramTestCase(retries.CountedTestCase):
     """The program started on a fresh desktop. Every case ends it by closing its main window
     (unless the case ended it itself) and fails if it did not end with exit code 0 or if a
     sanitizer reported a fault on the way."""
@@ -301,6 +377,8 @@ class ProgramTestCase(unittest.TestCase):
     WINDOW_MANAGER = "openbox"
 
     def setUp(self):
+        retries.unavailable(self, "a desktop with %s" % self.WINDOW_MANAGER,
+                            missing_tools(TOOLS + (self.WINDOW_MANAGER,)))
         self.desktop = Desktop(PROGRAM, window_manager=self.WINDOW_MANAGER)
         self.addCleanup(self.desktop.close)
         self.desktop.start()
@@ -336,22 +414,17 @@ class ProgramTestCase(unittest.TestCase):
             self.desktop.screenshot(os.path.join(SHOTS, name + ".png"))
 
     def dismiss_help(self, key):
-        """Enter and Escape both press Start; the close box (Alt+F4) only hides the window."""
-        # The sanitizer build on a loaded machine may still be starting up when the key comes,
-        # and on a loaded machine the window manager may pass its close key to a window it
-        # has not yet given the focus: a key not answered in 10 s is pressed once more, as a
-        # user would, and said on standard error.
-        for attempt in range(2):
-            self.desktop.activate(self.desktop.wait_for_window(HELP))
-            self.desktop.key(key)
-            try:
-                self.desktop.wait_for_no_window(HELP, timeout=10)
-                return
-            except AssertionError:
-                if attempt == 1:
-                    raise
-                sys.stderr.write("dismiss_help: %s went unanswered for 10 s; pressed again\n"
-                                 % key)
+        """Enter and Escape both press Start; the close box (Alt+F4) only hides the window.
+        The key is pressed once, on the help window made active."""
+        help_window = self.desktop.wait_for_window(HELP)
+        self.desktop.activate(help_window)
+        self.desktop.key(key)
+        try:
+            self.desktop.wait_for_no_window(HELP, timeout=10)
+        except AssertionError:
+            raise AssertionError("%s on the active help window went unanswered for 10 s; the "
+                                 "active window: %r" % (key, self.desktop.active_window_title())
+                                 ) from None
 
     # The pointer. xdotool's --sync polls every 500 ms; the cases wait for what they expect.
 
@@ -359,9 +432,9 @@ class ProgramTestCase(unittest.TestCase):
         self.desktop.xdotool("mousemove", x, y)
 
     def click(self, x, y):
-        self.move(x, y)
-        time.sleep(0.1)
-        self.desktop.xdotool("click", 1)
+        """Moves the pointer there and clicks, in one request: the server moves the pointer
+        before it presses the button, and the program reads the motion first."""
+        self.desktop.xdotool("mousemove", x, y, "click", 1)
 
     def park(self):
         self.move(*PARK)

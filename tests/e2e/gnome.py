@@ -6,10 +6,8 @@ import os
 import re
 import shutil
 import subprocess
-import tempfile
-import time
 
-from desktop import EXIT_TIMEOUT, Desktop, Screenshot
+from desktop import Desktop
 from process_groups import end_group
 from xvfb import start_xvfb
 
@@ -26,33 +24,24 @@ def missing_tools():
     return missing
 
 
-class GnomeSession:
+class GnomeSession(Desktop):
     """Xvfb (the screen), mutter nested in it as a Wayland compositor with Xwayland, and the
-    program. The pointer and the screenshots go through the outer X server; the program's X
-    windows, when it runs through Xwayland, are found on the Xwayland display."""
+    program. The pointer, the keys and the screenshots go through the outer X server
+    (screen_env); the program's X windows, when it runs through Xwayland, are found on the
+    Xwayland display (env, display), with Desktop's look-ups."""
 
     def __init__(self, program, width=1280, height=1024):
-        self.program = program
-        self.size = (width, height)
-        self.workdir = tempfile.mkdtemp(prefix="settings-gnome-")
-        self.runtime = os.path.join(self.workdir, "runtime")
-        os.mkdir(self.runtime, 0o700)
-        self.processes = []
-        self.app = None
-        self.log_path = os.path.join(self.workdir, "program.log")
-        try:
-            self._start_server()
-            self.outer_env = dict(os.environ, DISPLAY=self.outer)
-            self._start_mutter()
-        except BaseException:
-            self.close()
-            raise
+        super().__init__(program, width, height, window_manager="mutter")
 
     def _start_server(self):
-        server, self.outer = start_xvfb(*self.size, new_session=True)
+        server, self.display = start_xvfb(*self.size, new_session=True)
         self.processes.append(server)
 
-    def _start_mutter(self):
+    def _start_window_manager(self):
+        self.outer = self.display
+        self.screen_env = dict(os.environ, DISPLAY=self.outer)
+        self.runtime = os.path.join(self.workdir, "runtime")
+        os.mkdir(self.runtime, 0o700)
         env = dict(os.environ, DISPLAY=self.outer, XDG_RUNTIME_DIR=self.runtime,
                    MUTTER_DEBUG_DUMMY_MODE_SPECS="%dx%d" % self.size,
                    LIBGL_ALWAYS_SOFTWARE="1", HOME=self.workdir)
@@ -73,9 +62,9 @@ class GnomeSession:
                 raise RuntimeError("mutter ended at its start:\n" + self._read("mutter.log"))
             match = re.search(r"Using public X11 display (:\d+)", self._read("mutter.log"))
             return match.group(1) if match else None
-        self.xwayland = self.wait_for(xwayland_named, "mutter to start Xwayland", timeout=60)
+        self.display = self.wait_for(xwayland_named, "mutter to start Xwayland", timeout=60)
         self.env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime, WAYLAND_DISPLAY=WAYLAND_NAME,
-                        DISPLAY=self.xwayland, HOME=self.workdir)
+                        DISPLAY=self.display, HOME=self.workdir)
         self.env.pop("QT_QPA_PLATFORM", None)
 
         def authority():
@@ -83,24 +72,9 @@ class GnomeSession:
             return files[0] if files else None
         self.env["XAUTHORITY"] = self.wait_for(authority, "Xwayland's authority file")
         # Xwayland starts when its first client connects; this one waits for it.
-        self.wait_for(lambda: subprocess.run(["xprop", "-root", "-len", "0"], env=self.env,
-                                             capture_output=True).returncode == 0,
-                      "Xwayland to take clients", timeout=60)
+        self.wait_for(self._display_open, "Xwayland to take clients", timeout=60)
 
-    def _read(self, name):
-        with open(os.path.join(self.workdir, name), "rb") as log:
-            return log.read().decode(errors="replace")
-
-    # The program
-
-    def start(self, **overrides):
-        """Starts the program; a value of None removes the variable from its environment."""
-        env = dict(self.env)
-        for key, value in overrides.items():
-            if value is None:
-                env.pop(key, None)
-            else:
-                env[key] = value
+    def _program_env(self, env):
         # On Wayland the toolkit loads Mesa's software rasteriser, which keeps a small buffer
         # to the end and is unloaded before the leak check. It has no frame pointers, so the
         # sanitizers' fast unwinder stops inside it and names no module that a suppression
@@ -108,75 +82,23 @@ class GnomeSession:
         # name.
         if "ASAN_OPTIONS" in env:
             env["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
-        with open(self.log_path, "wb") as log:
-            self.app = subprocess.Popen([self.program], env=env, cwd=self.workdir,
-                                        stdout=log, stderr=subprocess.STDOUT)
-        return self.app
 
-    def output(self):
-        return self._read("program.log")
-
-    def exit_code(self, timeout=EXIT_TIMEOUT):
-        return self.app.wait(timeout=timeout)
-
-    # The session's screen and pointer (outer server) and the Xwayland windows
-
-    def pointer(self, *args):
-        subprocess.run(["xdotool", *map(str, args)], env=self.outer_env, capture_output=True)
+    def click(self, x, y):
+        """Moves the pointer there, waits until the screen has it there, and clicks: mutter
+        picks the window under the pointer from the motion it has read, and a click in the
+        same request as the motion can reach the window the pointer left."""
+        self.pointer("mousemove", "--sync", x, y)
+        self.pointer("click", 1)
 
     def move(self, x, y):
         self.pointer("mousemove", x, y)
-
-    def click(self, x, y):
-        self.move(x, y)
-        time.sleep(0.2)
-        self.pointer("click", 1)
-
-    def key(self, *keys):
-        self.pointer("key", *keys)
-
-    def grab(self):
-        return Screenshot(self.outer_env)
-
-    def screenshot(self, path):
-        subprocess.run(["import", "-window", "root", path], env=self.outer_env, check=True)
-
-    def find_window(self, title):
-        """An X window of the program's on Xwayland, by its exact title."""
-        result = subprocess.run(["xdotool", "search", "--onlyvisible", "--name",
-                                 "^%s$" % re.escape(title)],
-                                env=self.env, capture_output=True, text=True)
-        ids = result.stdout.split()
-        return ids[0] if ids else None
-
-    def geometry(self, window):
-        """Client-area geometry (x, y, width, height) of an Xwayland window."""
-        out = subprocess.run(["xwininfo", "-id", str(window)], env=self.env,
-                             capture_output=True, text=True).stdout
-        values = dict(line.strip().partition(":")[::2] for line in out.splitlines()
-                      if ":" in line)
-        return tuple(int(values[key].strip()) for key in
-                     ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
-
-    def frame_extents(self, window):
-        out = subprocess.run(["xprop", "-id", str(window), "_NET_FRAME_EXTENTS"],
-                             env=self.env, capture_output=True, text=True).stdout
-        numbers = [int(n) for n in re.findall(r"\d+", out.partition("=")[2])]
-        return tuple(numbers) if len(numbers) == 4 else (0, 0, 0, 0)
 
     def allowed_actions(self, window):
         return subprocess.run(["xprop", "-id", str(window), "_NET_WM_ALLOWED_ACTIONS"],
                               env=self.env, capture_output=True, text=True).stdout
 
-    wait_for = staticmethod(Desktop.wait_for)
-
-    def close(self):
-        if self.app and self.app.poll() is None:
-            self.app.kill()
-            self.app.wait()
-        for process in reversed(self.processes):
-            end_group(process, grace=10)
-        shutil.rmtree(self.workdir, ignore_errors=True)
+    def _end(self, process):
+        end_group(process, grace=10)
 
 
 def changed_box(before, after, ignore=()):

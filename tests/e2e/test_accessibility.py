@@ -4,13 +4,13 @@ the focused object's role, name and value or description are checked, and the ev
 reader hears (focus, state and property changes)."""
 
 import os
-import subprocess
 import sys
 import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
 import a11y  # noqa: E402
+import retries  # noqa: E402
 import window_requests  # noqa: E402
 from desktop import (HELP, MAIN, POPUPS, PROGRAM, SANITIZER_MARKERS,  # noqa: E402
                      Desktop)
@@ -59,7 +59,7 @@ def tearDownModule():
     a11y.stop_bus(DESKTOP, BUS)
 
 
-class AccessibilityTest(unittest.TestCase):
+class AccessibilityTest(retries.CountedTestCase):
     def setUp(self):
         self.desktop = DESKTOP
         self.desktop.start("DBUS_SESSION_BUS_ADDRESS=" + BUS.address,
@@ -82,19 +82,8 @@ class AccessibilityTest(unittest.TestCase):
         # answered a ping sent after them) and has had the time for their answers (a second
         # ping a while later). A screen reader that a case started is stopped first: while it
         # listens, the registry's answers wait for it.
-        self.doCleanups()
-        for _ in range(3):
-            main = self.desktop.find_window(MAIN) if self.desktop.running() else None
-            if main is None:
-                break
-            window_requests.close_once_keys_answered(self.desktop.display, main)
-            try:
-                self.desktop.app.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                pass
-        # A program still running after that is ended with the keys, as every other module
-        # ends it.
-        code = self.desktop.end_program()
+        self.clean_up_now()
+        code = self.desktop.end_program(keys_answered=True)
         output = self.desktop.output()
         reports = [marker for marker in SANITIZER_MARKERS if marker in output]
         self.assertEqual(reports, [], "sanitizer report in the program's output:\n" + output)
@@ -345,26 +334,19 @@ class AccessibilityTest(unittest.TestCase):
         self.desktop.wait_for_no_window(SUPPORT)
 
     def open_menu(self, key, first_entry):
-        """Opens a menu of the menu bar and waits for the focus on its first entry. A window
-        manager's late activation of the main window (a loaded machine) closes a menu that
-        opened just before it: the desktop is left to settle first, and the menu is opened
-        again if it closed all the same. A main window that the window manager has not made
-        active again (after a popup closed) still reads the key, but the menu's keyboard grab
-        then activates it, which closes the menu: it is made active first."""
-        for attempt in range(3):
-            self.desktop.activate(self.desktop.find_window(MAIN))
-            # The window manager has made it active; the program, busy on a loaded machine,
-            # may not have read that yet.
-            self.wait_window("frame", MAIN)
-            self.listener.settle(quiet=2)
-            self.press(key)
-            try:
-                return self.wait_focus("menu item", first_entry, timeout=5)
-            except AssertionError as failure:
-                if attempt == 2:
-                    raise AssertionError("%s; events heard: %s"
-                                         % (failure, self.listener.events[-20:])) from None
-        return None
+        """Opens a menu of the menu bar and waits for the focus on its first entry. The main
+        window is made active first, and the program has read that it is: a window that the
+        window manager made active after the menu opened would close it (the menu's keyboard
+        grab activates its window, and an activation that comes after it closes the menu)."""
+        self.desktop.activate(self.desktop.find_window(MAIN))
+        self.wait_window("frame", MAIN)
+        self.desktop.caught_up(self.desktop.find_window(MAIN))
+        self.press(key)
+        try:
+            return self.wait_focus("menu item", first_entry, timeout=5)
+        except AssertionError as failure:
+            raise AssertionError("%s; the menu %s did not open or closed again; events heard: %s"
+                                 % (failure, key, self.listener.events[-20:])) from None
 
     def dismiss_help(self):
         self.wait_window("dialog", HELP)
@@ -470,7 +452,8 @@ class AccessibilityTest(unittest.TestCase):
             self.listener.wait_for(settled, "Orca done with what it heard", timeout=60)
 
         if a11y.Orca.others_running():
-            self.skipTest("another Orca of this user is running; Orca refuses a second one")
+            retries.unavailable(self, "a screen reader of its own",
+                                ["no other Orca of this user running (Orca refuses a second)"])
         orca = a11y.Orca(BUS)
         self.addCleanup(orca.stop)
         orca.start()

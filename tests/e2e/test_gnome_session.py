@@ -11,6 +11,7 @@ sys.path.insert(0, os.path.dirname(__file__))
 from desktop import (HELP, MAIN, PROGRAM, SANITIZER_MARKERS, SHOTS, WHITE,  # noqa: E402
                      settled)
 from gnome import GnomeSession, changed_box, missing_tools  # noqa: E402
+import retries  # noqa: E402
 
 BOARD = (166, 66, 600, 542)
 # A circle's name, its popup caption, its layout bounds on the board, its panel's layout place
@@ -26,12 +27,9 @@ DESKTOP_ID = os.path.basename(glob.glob(os.path.join(
 # What Qt prints when it cannot do what the program asks of the windowing system.
 ALARMS = ("does not support", "Warning", "Failed", "error")
 
-MISSING = missing_tools()
-
-
-@unittest.skipIf(MISSING, "GNOME session not available, missing: %s" % ", ".join(MISSING))
-class GnomeSessionTestCase(unittest.TestCase):
+class GnomeSessionTestCase(retries.CountedTestCase):
     def setUp(self):
+        retries.unavailable(self, "a GNOME session", missing_tools())
         self.session = GnomeSession(PROGRAM)
         self.addCleanup(self.session.close)
 
@@ -112,7 +110,7 @@ class X11ThroughXwaylandTest(GnomeSessionTestCase):
         # Hover: the popup opens with its frame at the panel's place, moved with the board.
         session.move(*centre)
         popup = session.wait_for(lambda: session.find_window(caption), caption + " shown")
-        time.sleep(0.3)
+        session.placed(popup)
         self.shoot("gnome-x11-popup")
         px, py, pw, ph = self.frame(popup)
         self.assertEqual((px, py), (board[0] - BOARD[0] + panel[0], board[1] - BOARD[1] + panel[1]))
@@ -132,7 +130,7 @@ class X11ThroughXwaylandTest(GnomeSessionTestCase):
         session.wait_for(lambda: session.find_window(caption), caption + " shown again")
         session.move(centre[0], centre[1] - 60)
         session.move(px + 20, py + ph - 50)
-        time.sleep(0.8)
+        session.caught_up(popup)
         self.assertIsNotNone(session.find_window(caption), "open while the pointer is on it")
         session.move(*PARK)
         session.wait_for(lambda: session.find_window(caption) is None, caption + " closed")
@@ -178,14 +176,15 @@ class WaylandForcedTest(GnomeSessionTestCase):
         name, caption, (cx, cy, cw, ch), panel, (pw, ph) = COM
         centre = ((width - BOARD[2]) // 2 + cx + cw // 2,
                   client_top + (height - BOARD[3]) // 2 + cy + ch // 2)
-        session.move(*centre)
-        time.sleep(1)
-        session.move(*PARK)
         # Around the circle and the pointer, pixels change whatever the popup does.
         ignore = [(centre[0] - 40, centre[1] - 40, centre[0] + 40, centre[1] + 40),
                   (PARK[0] - 40, PARK[1] - 40, PARK[0] + 40, PARK[1] + 40),
                   (0, 0, width, client_top)]
-        time.sleep(1.5)
+        session.move(*centre)
+        # A Wayland window is no X window to ask: the screen tells when the popup is there.
+        session.wait_for_screen(lambda shot: changed_box(before, shot, ignore) is not None,
+                                "the popup shown beside the circle", timeout=30)
+        session.move(*PARK)
         opened = self.wait_still("the popup drawn")
         box = changed_box(before, opened, ignore)
         self.shoot("gnome-wayland-popup")
@@ -200,7 +199,8 @@ class WaylandForcedTest(GnomeSessionTestCase):
         # Reached and used: a click on the jumper drawing moves the shunt.
         jumper = (client[0] + 139 + 32, client[1] + 31 + 9)
         session.click(*jumper)
-        time.sleep(1)
+        session.wait_for_screen(lambda shot: changed_box(opened, shot, ignore) is not None,
+                                "the jumper redrawn after the click", timeout=30)
         session.move(*PARK)
         used = self.wait_still("the jumper redrawn")
         self.assertIsNotNone(changed_box(opened, used, ignore), "the click changed the jumper")
@@ -209,7 +209,8 @@ class WaylandForcedTest(GnomeSessionTestCase):
         # Done closes it: what lay under the popup shows again.
         session.click(client[0] + pw - 64 + 29, client[1] + ph - 44 + 12)
         session.move(*PARK)
-        time.sleep(1)
+        session.wait_for_screen(lambda shot: changed_box(used, shot, ignore) is not None,
+                                "the popup closed by Done", timeout=30)
         closed = self.wait_still("the popup closed")
         still_changed = changed_box(before, closed, ignore + [(0, 0, width, client[1] - 60)])
         self.assertTrue(still_changed is None or still_changed[3] < top + 60,

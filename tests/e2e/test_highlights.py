@@ -2,7 +2,6 @@
 
 import os
 import sys
-import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
@@ -26,7 +25,8 @@ class HighlightTest(ProgramTestCase):
         # The help window opens by itself over the board.
         self.desktop.wait_for_window(HELP)
         self.wait_until_maximised()
-        time.sleep(0.3)
+        # The board image centres itself once the program has handled the window's new size.
+        self.desktop.caught_up(main)
         self.park()
         (x, y, w, h), (left, right, top, bottom) = self.outer(main)
         # The board image centres itself in the window's outer size, inside the central area,
@@ -61,9 +61,14 @@ class HighlightTest(ProgramTestCase):
                                       "the first circle's popup", 3)
         self.assertEqual(self.desktop.active_window_title(), "Output Termination")
         self.move(*self.centres["ComHighlight"])
-        time.sleep(0.3)
+        self.desktop.caught_up(self.main)
         self.park()
-        time.sleep(0.7)
+        # Once the popup of the circle the pointer passed has closed, or never opened, and the
+        # program has handled the pointer's leaving, the pinned one has had every reason to
+        # close.
+        self.desktop.wait_for(lambda: self.popup("Communication Protocol") is None,
+                              "the passed circle's popup closed when left")
+        self.desktop.caught_up(self.main)
         self.shoot("guided-start")
         self.assertEqual(self.popup("Output Termination"), popup, "pinned: it stays open")
         self.assertIsNone(self.popup("Communication Protocol"), "closed when left")
@@ -73,7 +78,7 @@ class HighlightTest(ProgramTestCase):
         for name, caption, _, panel in CIRCLES:
             with self.subTest(circle=name):
                 popup = self.open_by_pointing(name, caption)
-                time.sleep(0.2)
+                self.desktop.placed(popup)
                 self.shoot(name + "-pointed")
                 (x, y, w, h), (left, _, top, _) = self.outer(popup)
                 screen_w, screen_h = self.desktop.size
@@ -96,11 +101,12 @@ class HighlightTest(ProgramTestCase):
                 popup = self.open_by_pointing(name, caption)
                 (x, y, w, h), (_, _, top, _) = self.outer(popup)
                 self.move(x + 10, y + h - 40)
-                time.sleep(0.4)
+                self.desktop.caught_up(popup)
+                self.assertIsNotNone(self.popup(caption), "open with the pointer inside it")
                 # The title bar belongs to the window manager: no leave event reaches the
                 # program while the pointer crosses it.
                 self.move(x + 10, y - top // 2)
-                time.sleep(0.4)
+                self.desktop.caught_up(popup)
                 self.assertIsNotNone(self.popup(caption), "open while the pointer is on it")
                 self.park()
                 self.wait_closed(caption)
@@ -110,10 +116,11 @@ class HighlightTest(ProgramTestCase):
         for name, caption, _, _ in CIRCLES:
             with self.subTest(circle=name):
                 self.open_by_pointing(name, caption)
+                popup = self.popup(caption)
                 self.desktop.xdotool("click", 1)
-                time.sleep(0.2)
+                self.desktop.caught_up(popup)
                 self.park()
-                time.sleep(0.7)
+                self.desktop.caught_up(popup)
                 popup = self.popup(caption)
                 self.assertIsNotNone(popup, "open after the click and the pointer's leaving")
                 self.shoot(name + "-pinned")

@@ -11,6 +11,7 @@ from unittest import mock
 
 sys.path.insert(0, os.path.dirname(__file__))
 import cups  # noqa: E402
+import retries  # noqa: E402
 from desktop import ProgramTestCase  # noqa: E402
 
 TITLE = "NX-SER-1 Series Settings Program"
@@ -140,8 +141,7 @@ class SaveSheetTest(SheetTestCase):
 class PrintSheetTest(SheetTestCase):
     def setUp(self):
         reason = cups.missing_requirement()
-        if reason:
-            self.skipTest(reason)
+        retries.unavailable(self, "printing to a private scheduler", [reason] if reason else [])
         self.cups = cups.PrivateCups()
         self.addCleanup(self.cups.close)
         # The program finds the private queue, and nothing else, through CUPS_SERVER.

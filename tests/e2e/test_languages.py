@@ -10,7 +10,7 @@ import unittest
 sys.path.insert(0, os.path.dirname(__file__))
 import a11y  # noqa: E402
 from desktop import PROGRAM, Desktop  # noqa: E402
-import window_requests  # noqa: E402
+import retries  # noqa: E402
 
 DESKTOP = None
 BUS = None
@@ -31,7 +31,7 @@ def names(root, role):
             if a11y.safe(node.getRoleName, "") == role]
 
 
-class LanguageTestCase(unittest.TestCase):
+class LanguageTestCase(retries.CountedTestCase):
     LANGUAGE = None
     MAIN = None
     HELP = None
@@ -49,41 +49,20 @@ class LanguageTestCase(unittest.TestCase):
         if SHOTS:
             os.makedirs(SHOTS, exist_ok=True)
             self.desktop.screenshot(os.path.join(SHOTS, self.id().split(".")[-1] + ".png"))
-        # Closed as the window manager's close box closes it: the English title that the
-        # other modules look for is not there.
-        # The request is repeated: on a loaded machine the first may come before the window
-        # manager has taken the window.
-        code = None
-        requests = 0
-        for attempt in range(4):
-            main = self.desktop.find_window(self.MAIN) if self.desktop.running() else None
-            if main is not None:
-                if attempt < 2:
-                    window_requests.close_once_keys_answered(self.desktop.display, main)
-                else:
-                    # On a loaded machine the window manager has at times passed on neither
-                    # request: closed as a user would close it then, by its keys.
-                    sys.stderr.write("closing by Alt+F4 after %d requests of the window "
-                                     "manager\n" % requests)
-                    self.desktop.activate(main)
-                    self.desktop.key("alt+F4")
-                requests += 1
-            try:
-                code = self.desktop.app.wait(timeout=10)
-                break
-            except subprocess.TimeoutExpired:
-                pass
-        stacks = ""
-        if code is None:
+        # Closed as the window manager's close box closes it, by its own title: the English
+        # title that the other modules look for is not there.
+        try:
+            code = self.desktop.end_program(self.MAIN, keys_answered=True)
+        except AssertionError as failure:
             # Where the program stands, for the report.
             stacks = subprocess.run(
                 ["gdb", "-p", str(self.desktop.app.pid), "-batch", "-ex", "thread apply all bt"],
                 capture_output=True, text=True, timeout=120).stdout
             self.desktop.app.kill()
-            code = self.desktop.app.wait()
-        self.assertEqual(code, 0, "exit code after %d close requests; the program's output:\n%s"
-                         "\nits threads before it was ended:\n%s"
-                         % (requests, self.desktop.output(), stacks))
+            self.desktop.app.wait()
+            raise AssertionError("%s; the program's output:\n%s\nits threads:\n%s"
+                                 % (failure, self.desktop.output(), stacks)) from None
+        self.assertEqual(code, 0, "exit code; the program's output:\n" + self.desktop.output())
 
     def wait_for_names(self, role, expected, timeout=15):
         """Waits until the program's objects of a role include every expected name."""

@@ -4,13 +4,12 @@ leaves the list it shows the drawing's choice again. Escape with the list's drop
 closes the drop-down, and only the next Escape the popup."""
 
 import os
-import subprocess
 import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
 import a11y  # noqa: E402
-import window_requests  # noqa: E402
+import retries  # noqa: E402
 from desktop import HELP, MAIN, POPUPS, PROGRAM, SANITIZER_MARKERS, Desktop  # noqa: E402
 
 COM = "Communication Protocol"
@@ -30,7 +29,7 @@ def tearDownModule():
     a11y.stop_bus(DESKTOP, BUS)
 
 
-class OptionTextTest(unittest.TestCase):
+class OptionTextTest(retries.CountedTestCase):
     def setUp(self):
         self.desktop = DESKTOP
         self.desktop.start("DBUS_SESSION_BUS_ADDRESS=" + BUS.address,
@@ -45,14 +44,7 @@ class OptionTextTest(unittest.TestCase):
     def tearDown(self):
         # Closed by the window manager's close request, without a key, as the accessibility
         # module does: the toolkit's bridge keeps a copy of a key event past the program's end.
-        main = self.desktop.find_window(MAIN) if self.desktop.running() else None
-        if main is not None:
-            window_requests.close_once_keys_answered(self.desktop.display, main)
-            try:
-                self.desktop.app.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                pass
-        code = self.desktop.end_program()
+        code = self.desktop.end_program(keys_answered=True)
         output = self.desktop.output()
         self.assertEqual([m for m in SANITIZER_MARKERS if m in output], [],
                          "sanitizer report in the program's output:\n" + output)
@@ -81,21 +73,15 @@ class OptionTextTest(unittest.TestCase):
         self.listener.settle()
 
     def open_com(self):
-        """Alt+S, P: the popup opens with the focus on its list. A window manager's late
-        activation of the main window (a loaded machine) closes a menu that opened just before
-        it: the main window is made active and the desktop left to settle first."""
-        for attempt in range(3):
-            self.desktop.activate(self.desktop.find_window(MAIN))
-            self.listener.wait_active_window(self.app, "frame", MAIN)
-            self.listener.settle(quiet=2)
-            self.press("alt+s")
-            try:
-                self.wait_focus("menu item", POPUPS[0], "the Settings menu")
-                break
-            except AssertionError:
-                if attempt == 2:
-                    raise
-                self.listener.settle()
+        """Alt+S, P: the popup opens with the focus on its list. The main window is made
+        active first, and the program has read that it is: an activation that comes after the
+        menu opened would close it."""
+        main = self.desktop.find_window(MAIN)
+        self.desktop.activate(main)
+        self.listener.wait_active_window(self.app, "frame", MAIN)
+        self.desktop.caught_up(main)
+        self.press("alt+s")
+        self.wait_focus("menu item", POPUPS[0], "the Settings menu")
         self.press("p")
         return self.wait_focus("combo box", COM, "the list of %s" % COM)
 

@@ -4,7 +4,6 @@ and a title bar with the caption and a close box only."""
 import os
 import subprocess
 import sys
-import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
@@ -35,9 +34,7 @@ class SmallScreenTest(ProgramTestCase):
 
     def test_a_popup_past_the_right_edge_keeps_its_whole_frame_on_the_screen(self):
         popup = self.open_from_menu("Clock Speed")
-        self.desktop.wait_for(lambda: self.desktop.frame_extents(popup) != (0, 0, 0, 0),
-                              "the popup framed")
-        time.sleep(0.5)
+        self.desktop.placed(popup)
         self.shoot("small-screen-clock")
         x, y, w, h = self.outer(popup)
         self.assertGreater(w, 204, "the frame adds to the client width")

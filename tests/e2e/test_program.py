@@ -6,7 +6,9 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from desktop import POPUPS, PROGRAM, ProgramTestCase  # noqa: E402
+import retries  # noqa: E402
+from desktop import (HELP, MAIN, POPUPS, PROGRAM, TOOLS, Desktop,  # noqa: E402
+                     ProgramTestCase, missing_tools)
 
 
 class ProgramTest(ProgramTestCase):
@@ -43,6 +45,27 @@ class ProgramTest(ProgramTestCase):
         _, right, top, _ = self.desktop.frame_extents(self.main)
         self.click(x + width + right - 11, y - top // 2)
         self.assertEqual(self.desktop.exit_code(), 0)
+
+
+class OneCloseRequestTest(unittest.TestCase):
+    """The window manager's close request reaches the program once and ends it, also when it
+    comes as the help window opens, when the program and the window manager are busiest."""
+
+    STARTS = 10
+
+    def test_one_request_right_after_the_help_window_opens_ends_the_program(self):
+        retries.unavailable(self, "a desktop with openbox", missing_tools(TOOLS + ("openbox",)))
+        for start in range(self.STARTS):
+            with self.subTest(start=start):
+                desktop = Desktop(PROGRAM)
+                self.addCleanup(desktop.close)
+                desktop.start()
+                main = desktop.wait_for_window(MAIN)
+                desktop.wait_for(lambda: desktop.geometry(main)[2] == desktop.size[0],
+                                 "the main window maximised")
+                desktop.wait_for_window(HELP)
+                self.assertEqual(desktop.end_program(), 0, desktop.output())
+                desktop.close()
 
 
 if __name__ == "__main__":

@@ -8,15 +8,17 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
+import desktop as openbox  # noqa: E402
+import monitors  # noqa: E402
+import retries  # noqa: E402
 from desktop import HELP, MAIN, PROGRAM, SANITIZER_MARKERS, SHOTS, WHITE, Desktop  # noqa: E402
-from monitors import MonitorsDesktop, missing_tools, set_maximised  # noqa: E402
+from monitors import MonitorsDesktop, set_maximised  # noqa: E402
 
 SUPPORT = "Technical Support"
 BOARD = (166, 66, 600, 542)
 # A circle's popup caption, its layout bounds on the board and its option panel's layout place.
 COM = ("Communication Protocol", (159, 224, 42, 20), (237, 102))
 TERM_OUT = ("Output Termination", (125, 224, 32, 20), (9, 104))
-MISSING = missing_tools()
 
 
 def contains(outer, inner):
@@ -25,12 +27,18 @@ def contains(outer, inner):
     return ox <= ix and oy <= iy and ix + iw <= ox + ow and iy + ih <= oy + oh
 
 
-class ScreensTestCase(unittest.TestCase):
+class ScreensTestCase(retries.CountedTestCase):
     desktop_class = MonitorsDesktop
     # The monitors: (output, width, height, x, y, primary).
     outputs = ()
 
     def setUp(self):
+        if self.desktop_class is MonitorsDesktop:
+            retries.unavailable(self, "several monitors or a screen that changes size",
+                                monitors.missing_tools())
+        else:
+            retries.unavailable(self, "an openbox desktop",
+                                openbox.missing_tools(openbox.TOOLS + ("openbox",)))
         self.desktop = self.desktop_class(PROGRAM)
         self.addCleanup(self.desktop.close)
         if self.outputs:
@@ -84,21 +92,23 @@ class ScreensTestCase(unittest.TestCase):
         return {"screen": (0, 0) + self.desktop.size}
 
     def wait_maximised_on(self, monitor, request=False):
+        """Waits until the main window is maximised on the monitor, with request asking the
+        window manager for it (again, as a counted retry, when it did not take a request),
+        and until the program has handled its new size (the board centres itself)."""
+        def maximised():
+            frame = self.frame(self.main)
+            return frame[:3] == monitor[:3] and frame[3] >= monitor[3] - 2
         try:
-            def maximised():
-                frame = self.frame(self.main)
-                if frame[:3] == monitor[:3] and frame[3] >= monitor[3] - 2:
-                    return True
-                # The window manager may miss a request while it is busy with another window.
-                if request:
-                    set_maximised(self.desktop, self.main, True)
-                return False
-            self.desktop.wait_for(maximised, "maximised", interval=0.3)
+            if request:
+                retries.until(lambda: set_maximised(self.desktop, self.main, True), maximised,
+                              "asking the window manager to maximise the main window on %s"
+                              % (monitor,), timeout=5, attempts=3)
+            else:
+                self.desktop.wait_for(maximised, "maximised")
         except AssertionError:
             self.fail("the main window not maximised on %s: its frame is %s"
                       % (monitor, self.frame(self.main)))
-        # The board image centres itself once the window has its size.
-        time.sleep(0.3)
+        self.desktop.caught_up(self.main)
 
     def board_and_client_top(self):
         """The board image's place in the main window's frame, and the client area's top row
@@ -163,31 +173,33 @@ class ScreensTestCase(unittest.TestCase):
         self.wait_maximised_on(monitor, request=True)
 
     def restore_and_move(self, x, y):
-        """Restores the main window to 1000 x 720 with its frame at (x, y)."""
-        set_maximised(self.desktop, self.main, False)
+        """Restores the main window to 1000 x 720 with its frame at (x, y), and waits until
+        the program has handled it. The window manager takes the new size only once it has
+        restored the window: the requests are made again, as a counted retry, when it has not
+        taken them."""
+        def ask():
+            set_maximised(self.desktop, self.main, False)
+            # A size asked for before the window manager has restored it is not taken.
+            openbox.settled(lambda: self.frame(self.main)[2], lambda width: width < 1100,
+                            timeout=5)
+            self.desktop.xdotool("windowsize", self.main, 1000, 720)
+            self.desktop.xdotool("windowmove", self.main, x, y)
 
         def placed():
             fx, fy, fw, _ = self.frame(self.main)
-            if abs(fx - x) <= 30 and abs(fy - y) <= 30 and fw < 1100:
-                return True
-            # The window manager takes the new size only once it has restored the window, and
-            # may miss a request while the program opens its help window.
-            set_maximised(self.desktop, self.main, False)
-            self.desktop.xdotool("windowsize", self.main, 1000, 720)
-            self.desktop.xdotool("windowmove", self.main, x, y)
-            return False
+            return abs(fx - x) <= 30 and abs(fy - y) <= 30 and fw < 1100
         try:
-            self.desktop.wait_for(placed, "the main window restored", interval=0.3)
+            retries.until(ask, placed, "asking the window manager to restore the main window "
+                          "at (%d, %d)" % (x, y), timeout=5, attempts=3)
         except AssertionError:
             self.fail("the main window not restored at (%d, %d): its frame is %s"
                       % (x, y, self.frame(self.main)))
-        time.sleep(0.3)
+        self.desktop.placed(self.main)
 
     def use_menu(self, *keys):
         self.desktop.use_menu(self.main, *keys)
 
 
-@unittest.skipIf(MISSING, "several monitors need: %s" % ", ".join(MISSING))
 class PrimaryRightOfTheOtherTest(ScreensTestCase):
     """The primary monitor at the right of a larger one."""
 
@@ -202,7 +214,7 @@ class PrimaryRightOfTheOtherTest(ScreensTestCase):
 
         # The help window opens by itself, centred over the main window.
         help_window = desktop.wait_for_window(HELP)
-        time.sleep(0.3)
+        desktop.placed(help_window)
         hx, hy, hw, hh = self.frame(help_window)
         self.assertTrue(contains(first, (hx, hy, hw, hh)), "help on the main window's monitor")
         # Its centring is the help window's own cases' business: it opens while the window
@@ -217,7 +229,7 @@ class PrimaryRightOfTheOtherTest(ScreensTestCase):
                 if monitor != first:
                     self.move_main_to(monitor)
                 popup = self.point_at(circle, monitor)
-                time.sleep(0.2)
+                desktop.placed(popup)
                 self.shoot("popup-%d" % monitor[0])
                 self.assert_popup_beside_its_circle(circle, popup, monitor)
                 self.park(monitor)
@@ -225,7 +237,7 @@ class PrimaryRightOfTheOtherTest(ScreensTestCase):
         # The support window opens on the main window's monitor, below its menus.
         self.use_menu("alt+h", "t")
         support = desktop.wait_for_window(SUPPORT)
-        time.sleep(0.3)
+        desktop.placed(support)
         sx, sy, sw, sh = self.frame(support)
         self.assertTrue(contains(other, (sx, sy, sw, sh)), "support on the main window's monitor")
         _, client_top = self.board_and_client_top()
@@ -233,14 +245,12 @@ class PrimaryRightOfTheOtherTest(ScreensTestCase):
         self.assertGreaterEqual(sy, client_top - 1, "support below the main window's menus")
 
 
-@unittest.skipIf(MISSING, "several monitors need: %s" % ", ".join(MISSING))
 class PrimaryLeftOfTheOtherTest(PrimaryRightOfTheOtherTest):
     """The primary monitor at the left of a larger one."""
 
     outputs = (("DUMMY0", 1280, 1024, 0, 0, True), ("DUMMY1", 1920, 1080, 1280, 0, False))
 
 
-@unittest.skipIf(MISSING, "a screen that changes size needs: %s" % ", ".join(MISSING))
 class ShrinkingScreenTest(ScreensTestCase):
     """A laptop leaving a large monitor: 1920 x 1080 becomes 1024 x 768."""
 
@@ -263,7 +273,7 @@ class ShrinkingScreenTest(ScreensTestCase):
         # A pinned popup, as the Settings menu opens it.
         self.use_menu("alt+s", "o")
         popup = desktop.wait_for_window(TERM_OUT[0])
-        time.sleep(0.3)
+        desktop.placed(popup)
         self.shoot("large")
 
         desktop.arrange(("DUMMY0", 1024, 768, 0, 0, True))
@@ -285,7 +295,7 @@ class ShrinkingScreenTest(ScreensTestCase):
         help_window = desktop.wait_for_window(HELP)
         self.use_menu("alt+h", "t")
         support = desktop.wait_for_window(SUPPORT)
-        time.sleep(0.3)
+        desktop.placed(support)
         for window in (help_window, support):
             self.assertTrue(contains(small, self.framed(window)),
                             "%s %s wholly on the screen" % (window, self.framed(window)))
@@ -306,7 +316,7 @@ class RestoredWindowTest(ScreensTestCase):
         desktop.wait_for_no_window(HELP)
         self.restore_and_move(260, 140)
         popup = self.point_at(COM, screen)
-        time.sleep(0.2)
+        desktop.placed(popup)
         self.shoot("restored")
         self.assert_popup_beside_its_circle(COM, popup, screen)
 
@@ -319,13 +329,15 @@ class RestoredWindowTest(ScreensTestCase):
         help_window = desktop.wait_for_window(HELP)
         shown_at = time.monotonic()
         desktop.wait_for(lambda: self.frame(help_window)[:2] != (0, 0), "the help window placed")
-        time.sleep(0.5)
+        desktop.placed(help_window)
         desktop.xdotool("windowmove", help_window, 40, 520)
         put = desktop.wait_for(lambda: self.near(self.framed(help_window), 40, 520, 30)
                                and self.framed(help_window), "the help window moved")
-        time.sleep(0.5)
+        desktop.placed(help_window)
         self.restore_and_move(360, 60)
-        time.sleep(1)
+        # The main window has moved and the program has handled it: a help window that still
+        # followed would be on its way.
+        desktop.placed(help_window)
         self.assertLess(time.monotonic() - shown_at, 14,
                         "ran past the seconds in which the help window follows the main window")
         self.shoot("help-moved-by-the-user")
@@ -348,7 +360,7 @@ class RestoredWindowTest(ScreensTestCase):
         desktop.wait_for_no_window(COM[0])
         self.use_menu("alt+s", "p")
         popup = desktop.wait_for_window(COM[0])
-        time.sleep(0.3)
+        desktop.placed(popup)
         x, y, w, h = self.framed(popup)
         self.assertTrue(contains(screen, (x, y, w, h)), "popup %s on the screen" % ((x, y, w, h),))
         # Moved just enough: into the corner, up to openbox's right border and bottom handle.

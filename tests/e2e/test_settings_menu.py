@@ -3,7 +3,6 @@ accelerators, and of the ways to close a pinned popup."""
 
 import os
 import sys
-import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
@@ -61,12 +60,12 @@ class SettingsMenuTest(ProgramTestCase):
     def test_each_entry_opens_its_popup_pinned_and_checked_and_closes_it_when_chosen_again(self):
         for caption in POPUPS:
             with self.subTest(entry=caption):
-                self.open_from_menu(caption)
+                popup = self.open_from_menu(caption)
                 self.assertEqual(self.shown_popups(), [caption])
                 self.assertEqual(self.checked_entries(), [caption])
                 # Pinned: it stays open while the pointer is elsewhere and another window is
                 # active.
-                time.sleep(0.3)
+                self.desktop.caught_up(popup)
                 self.assertEqual(self.shown_popups(), [caption])
 
                 self.choose_entry(caption)

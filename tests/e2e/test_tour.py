@@ -3,7 +3,6 @@ Previous buttons through every circle."""
 
 import os
 import sys
-import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
@@ -22,7 +21,7 @@ class TourTest(ProgramTestCase):
         popup = self.wait_popup(caption)
         self.wait_active(caption)
         self.park()
-        time.sleep(0.3)
+        self.desktop.caught_up(popup)
         self.assertEqual(self.shown_popups(), [caption])
         return popup
 

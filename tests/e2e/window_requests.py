@@ -20,7 +20,9 @@ def close_by_window_manager(display_name, window):
             data=(32, [X.CurrentTime, 2, 0, 0, 0]))
         connection.screen().root.send_event(
             request, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
-        connection.flush()
+        # A round trip, not a flush: a loaded server that finds the request and the
+        # connection's end together drops the request, and the window manager never sees it.
+        connection.sync()
     finally:
         connection.close()
 
