@@ -8,6 +8,8 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
+# What the widget suites share with these modules: the print scheduler, process groups.
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "helpers"))
 from desktop import (HELP, MAIN, PROGRAM, SANITIZER_MARKERS, SHOTS, WHITE,  # noqa: E402
                      settled)
 from gnome import GnomeSession, changed_box, missing_tools  # noqa: E402

@@ -10,6 +10,8 @@ import unittest
 from unittest import mock
 
 sys.path.insert(0, os.path.dirname(__file__))
+# What the widget suites share with these modules: the print scheduler, process groups.
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "helpers"))
 import cups  # noqa: E402
 import retries  # noqa: E402
 from desktop import ProgramTestCase  # noqa: E402

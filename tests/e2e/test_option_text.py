@@ -8,6 +8,8 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
+# What the widget suites share with these modules: the print scheduler, process groups.
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "helpers"))
 import a11y  # noqa: E402
 import retries  # noqa: E402
 from desktop import HELP, MAIN, POPUPS, PROGRAM, SANITIZER_MARKERS, Desktop  # noqa: E402

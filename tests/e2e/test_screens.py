@@ -8,6 +8,8 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
+# What the widget suites share with these modules: the print scheduler, process groups.
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "helpers"))
 import desktop as openbox  # noqa: E402
 import monitors  # noqa: E402
 import retries  # noqa: E402

@@ -6,6 +6,8 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
+# What the widget suites share with these modules: the print scheduler, process groups.
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "helpers"))
 from desktop import POPUPS, ProgramTestCase, is_highlight  # noqa: E402
 
 # A check mark is dark; the empty box of an unchecked entry and the menu's face are light.

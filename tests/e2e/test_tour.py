@@ -6,6 +6,8 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
+# What the widget suites share with these modules: the print scheduler, process groups.
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "helpers"))
 from desktop import POPUPS, ProgramTestCase  # noqa: E402
 
 

@@ -712,7 +712,7 @@ TEST_F(JumperSheetFixture, PrintGoesToTheChosenPrinter) {
         QString("Jumper sheet printed to the file \"%1\".").arg(QDir::toNativeSeparators(output)));
 }
 
-// A print scheduler of the test's own (tests/e2e/cups.py) with one queue, "SheetPDF", that
+// A print scheduler of the test's own (tests/helpers/cups.py) with one queue, "SheetPDF", that
 // writes what it prints as PDF documents into a folder. The helper takes commands that change
 // the queue or stop the scheduler; the cases give them while the print dialog is "open".
 class PrintServiceFixture : public JumperSheetFixture {
