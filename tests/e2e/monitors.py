@@ -131,6 +131,8 @@ def set_maximised(desktop, window, maximised):
             client_type=state, data=(32, [1 if maximised else 0, horizontal, vertical, 1, 0]))
         root.send_event(event,
                         event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
-        connection.flush()
+        # A round trip before the connection closes, as for every request to the window
+        # manager (window_requests.close_by_window_manager says why).
+        connection.sync()
     finally:
         connection.close()
