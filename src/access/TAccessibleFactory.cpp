@@ -3,12 +3,14 @@
 #include "TAccessibleChoiceList.h"
 #include "TAccessibleHighlight.h"
 #include "TAccessibleJumper.h"
+#include "TAccessibleStatusLine.h"
 #include "TBoardHighlight.h"
 #include "TJumperBase.h"
 #include "TRadioPanel.h"
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QLabel>
 
 void TAccessibleFactory::Install() {
     // Qt keeps one list of factories for the process.
@@ -51,6 +53,10 @@ QAccessibleInterface* TAccessibleFactory::Create(const QString& className, QObje
         if (auto* box = qobject_cast<QComboBox*>(object);
             box != nullptr && qobject_cast<TRadioPanel*>(box->parentWidget()) != nullptr)
             return new TAccessibleChoiceList(box);
+    // The main window's status line (its class lives above this folder, in app/).
+    if (className == QLatin1String("TStatusLine"))
+        if (auto* line = qobject_cast<QLabel*>(object))
+            return new TAccessibleStatusLine(line);
     const QAccessible::Role role = RoleOfClass(className);
     if (role != QAccessible::NoRole && object->isWidgetType())
         return new QAccessibleWidget(static_cast<QWidget*>(object), role);

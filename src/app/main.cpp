@@ -1,6 +1,5 @@
 #include "DisplayPlatform.h"
-#include "FontConfigPreload.h"
-#include "LaunchTokens.h"
+#include "StartupOverlap.h"
 #include "TAccessibleFactory.h"
 #include "TMainForm.h"
 #include "Translations.h"
@@ -15,18 +14,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     desktop::ChoosePlatform(argc, argv);
-    startup::MoveLaunchTokensLast(); // before a start-up thread reads the environment
-    // The font configuration is read while the toolkit connects to the display, and the
-    // photograph decodes while the window measures its text; each on a thread of its own, so
-    // that neither takes a core from the other's companion.
-    startup::FontConfigPreload fontConfig;
+    startup::StartupOverlap overlap;
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName("com.kirvo.settings"); // ties windows to the launcher
     TAccessibleFactory::Install();                             // before the first control exists
-    TMainForm::TCardPhotoDecode cardPhoto = TMainForm::StartCardPhotoDecode();
-    fontConfig.Wait(); // the window measures its text first thing
-    // The language the environment asks for; English, the source, loads nothing. A language
-    // may ask fontconfig for a typeface, so its configuration is read by now.
+    TMainForm::TCardPhotoDecode cardPhoto = overlap.ToolkitConnected();
+    // The language the environment asks for; English, the source, loads nothing.
     i18n::Translations translations(QStringLiteral("settings"));
     translations.InstallFromEnvironment();
     TMainForm mainForm(std::move(cardPhoto));

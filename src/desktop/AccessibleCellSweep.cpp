@@ -38,6 +38,8 @@ QAccessible::Id AccessibleCellSweep::NextId() {
 }
 
 void AccessibleCellSweep::Sweep() {
+    if constexpr (QT_VERSION > kCellSweepVerifiedOnQt)
+        return;
     // Nothing is made while no screen reader listens; for one that came after the window's
     // start, every number given so far is looked at.
     if (!QAccessible::isActive())

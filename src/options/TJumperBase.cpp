@@ -1,6 +1,6 @@
 #include "TJumperBase.h"
 
-#include "AccessibleAnnounce.h"
+#include "AnnounceDescription.h"
 #include "ClassName.h"
 #include "TRadioPanel.h"
 

@@ -1,12 +1,12 @@
 #include "TRadioPanel.h"
 
-#include "AccessibleAnnounce.h"
+#include "AnnounceFocusState.h"
 #include "ClassName.h"
+#include "PlainFocusEntry.h"
 #include "TTwoJumper.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QLineEdit>
 
 TRadioPanel::TRadioPanel(QWidget* parent) : QFrame(parent) {
@@ -60,32 +60,22 @@ bool TRadioPanel::event(QEvent* event) {
         FFocusInside = false;
     // A child is polished as a whole object, before it can take the focus.
     if (event->type() == QEvent::ChildPolished)
-        if (auto* box = qobject_cast<QComboBox*>(static_cast<QChildEvent*>(event)->child()))
+        if (auto* box = qobject_cast<QComboBox*>(static_cast<QChildEvent*>(event)->child())) {
             box->installEventFilter(this);
+            // The option's list takes the focus with its text as it stands.
+            desktop::PlainFocusEntry::Install(box);
+        }
     return QFrame::event(event);
 }
 
-// The option's list takes the focus with its text as it stands: an editable list would select
-// its text when Tab brings the focus, and a screen reader would say "selected" on the way in
-// and "unselected" on the way out around every visit.
 bool TRadioPanel::eventFilter(QObject* watched, QEvent* event) {
     auto* box = qobject_cast<QComboBox*>(watched);
     if (box == nullptr || (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut))
         return QFrame::eventFilter(watched, event);
-    // The text field shares the list's focus but hears nothing of it; a screen reader that
-    // still takes it for focused would follow its caret away from the drawing when the list
-    // follows a move of the shunt.
+    // The text field shares the list's focus but hears nothing of it.
     if (box->lineEdit() != nullptr)
         desktop::AnnounceFocusState(box->lineEdit());
-    if (event->type() != QEvent::FocusIn)
-        return QFrame::eventFilter(watched, event);
-    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-    if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason &&
-        reason != Qt::ShortcutFocusReason)
-        return QFrame::eventFilter(watched, event);
-    QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
-    QCoreApplication::sendEvent(watched, &plain);
-    return true;
+    return QFrame::eventFilter(watched, event);
 }
 
 void TRadioPanel::FocusChanged(QWidget*, QWidget* now) {

@@ -1,4 +1,4 @@
-#include "LaunchTokens.h"
+#include "StartupOverlap.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -42,7 +42,7 @@ protected:
 // Removing a token afterwards only clears the last places of the list: no other variable moves.
 TEST_F(LaunchTokensTest, TokensGoLastWithTheirValues) {
     const std::vector<std::string> before = EnvironmentNames();
-    startup::MoveLaunchTokensLast();
+    startup::StartupOverlap::MoveLaunchTokensLast();
     const std::vector<std::string> after = EnvironmentNames();
 
     ASSERT_EQ(after.size(), before.size());
@@ -62,7 +62,7 @@ TEST_F(LaunchTokensTest, NoTokenLeavesTheEnvironmentAsItWas) {
     unsetenv("DESKTOP_STARTUP_ID");
     unsetenv("XDG_ACTIVATION_TOKEN");
     const std::vector<std::string> before = EnvironmentNames();
-    startup::MoveLaunchTokensLast();
+    startup::StartupOverlap::MoveLaunchTokensLast();
     EXPECT_EQ(EnvironmentNames(), before);
     EXPECT_EQ(std::getenv("DESKTOP_STARTUP_ID"), nullptr);
 }

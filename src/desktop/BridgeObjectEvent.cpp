@@ -1,4 +1,4 @@
-#include "AccessibleAnnounce.h"
+#include "BridgeObjectEvent.h"
 
 #include <QAccessible>
 
@@ -50,9 +50,12 @@ const QDBusArgument& operator>>(const QDBusArgument& argument, TObjectReference&
     return argument;
 }
 
-// Sends an object event for the object as the bridge would: its kind, two numbers and a value.
-void SendObjectEvent(QObject* object, const QString& member, const QString& kind, int detail,
-                     const QVariant& value) {
+} // namespace
+#endif
+
+void SendBridgeObjectEvent(QObject* object, const QString& member, const QString& kind, int detail,
+                           const QVariant& value) {
+#ifdef SETTINGS_HAVE_QTDBUS
     // Only an object the bridge has published has a path there.
     if (!QAccessible::isActive())
         return;
@@ -70,31 +73,12 @@ void SendObjectEvent(QObject* object, const QString& member, const QString& kind
     signal << kind << detail << 0 << QVariant::fromValue(QDBusVariant(value))
            << QVariant::fromValue(none);
     bus.send(signal);
-}
-
-} // namespace
-#endif
-
-void AnnounceDescription(QObject* object) {
-    QAccessibleEvent described(object, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&described);
-#ifdef SETTINGS_HAVE_QTDBUS
-    if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object))
-        SendObjectEvent(object, QStringLiteral("PropertyChange"),
-                        QStringLiteral("accessible-description"), 0,
-                        iface->text(QAccessible::Description));
-#endif
-}
-
-void AnnounceFocusState(QObject* object) {
-    QAccessible::State changed;
-    changed.focused = true;
-    QAccessibleStateChangeEvent focusEvent(object, changed);
-    QAccessible::updateAccessibility(&focusEvent);
-#ifdef SETTINGS_HAVE_QTDBUS
-    if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object))
-        SendObjectEvent(object, QStringLiteral("StateChanged"), QStringLiteral("focused"),
-                        iface->state().focused ? 1 : 0, 0);
+#else
+    (void)object;
+    (void)member;
+    (void)kind;
+    (void)detail;
+    (void)value;
 #endif
 }
 
