@@ -1,4 +1,5 @@
 #include "AccessibilitySupport.h"
+#include "MainFormFixture.h"
 #include "TBoardHighlight.h"
 #include "TBoardImage.h"
 #include "TMainForm.h"
@@ -30,15 +31,7 @@ void PrintTo(const Choice& c, std::ostream* out) {
     *out << c.name;
 }
 
-class MainFormAccessibility : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(QApplication::topLevelWidgets().isEmpty());
-        FForm = new TMainForm;
-    }
-    void TearDown() override { testsupport::DeleteAllTopLevelWidgets(); }
-    TMainForm* FForm = nullptr;
-};
+class MainFormAccessibility : public MainFormFixture {};
 
 class ChoiceAccessibility : public MainFormAccessibility,
                             public ::testing::WithParamInterface<Choice> {};
@@ -46,8 +39,8 @@ class ChoiceAccessibility : public MainFormAccessibility,
 // The user's choice in a list moves the drawing's shunt; a screen reader hears where the
 // shunt now is and which choice that is, and hears it when it changes.
 TEST_P(ChoiceAccessibility, JumperDescribesShuntWithItsListsChoice) {
-    auto* box = FForm->findChild<QComboBox*>(GetParam().box);
-    auto* jumper = FForm->findChild<TJumperBase*>(GetParam().jumper);
+    auto* box = Form->findChild<QComboBox*>(GetParam().box);
+    auto* jumper = Form->findChild<TJumperBase*>(GetParam().jumper);
     ASSERT_TRUE(box && jumper);
     // Start from the other choice, so that the one under test moves the shunt.
     const int other = 1 - GetParam().index;
@@ -79,17 +72,17 @@ INSTANTIATE_TEST_SUITE_P(
 // Clicking the drawing passes through the open state, which stands for no choice; the handler
 // moves on to the left pair, and the description ends on the choice the list shows.
 TEST_F(MainFormAccessibility, ClickedDrawingReadsAsTheListsNewChoice) {
-    FForm->ComJumper->SetJumperState(jsRight);
-    QTest::mouseClick(FForm->ComJumper, Qt::LeftButton);
-    EXPECT_EQ(FForm->ComBox->currentText(), "RS-485");
+    Form->ComJumper->SetJumperState(jsRight);
+    QTest::mouseClick(Form->ComJumper, Qt::LeftButton);
+    EXPECT_EQ(Form->ComBox->currentText(), "RS-485");
     EXPECT_EQ(
-        QAccessible::queryAccessibleInterface(FForm->ComJumper)->text(QAccessible::Description),
+        QAccessible::queryAccessibleInterface(Form->ComJumper)->text(QAccessible::Description),
         "shunt on left pair, RS-485");
 }
 
 // A three-pin drawing with no shunt stands for neither choice, whichever pair the first is on.
 TEST_F(MainFormAccessibility, OpenThreePinDrawingNamesNoChoice) {
-    for (TThreeJumper* jumper : {FForm->ComJumper, FForm->ClockJumper}) {
+    for (TThreeJumper* jumper : {Form->ComJumper, Form->ClockJumper}) {
         jumper->SetJumperState(jsOpen);
         EXPECT_EQ(QAccessible::queryAccessibleInterface(jumper)
                       ->text(QAccessible::Description)
@@ -101,18 +94,18 @@ TEST_F(MainFormAccessibility, OpenThreePinDrawingNamesNoChoice) {
 
 TEST_F(MainFormAccessibility, CirclesListsAndDrawingsAreNamed) {
     const std::vector<std::pair<QObject*, QString>> names = {
-        {FForm->TermOutHighlight, "Output Termination"},
-        {FForm->ComHighlight, "Communication Protocol"},
-        {FForm->TermInHighlight, "Input Termination"},
-        {FForm->ClockHighlight, "Clock Speed"},
-        {FForm->ComBox, "Communication Protocol"},
-        {FForm->ClockBox, "Clock Speed"},
-        {FForm->TerminateInBox, "Input Termination"},
-        {FForm->TermoutBox, "Output Termination"},
-        {FForm->ComJumper, "Communication Protocol jumper"},
-        {FForm->ClockJumper, "Clock Speed jumper"},
-        {FForm->TerminateInJumper, "Input Termination jumper"},
-        {FForm->TermoutJumper, "Output Termination jumper"},
+        {Form->TermOutHighlight, "Output Termination"},
+        {Form->ComHighlight, "Communication Protocol"},
+        {Form->TermInHighlight, "Input Termination"},
+        {Form->ClockHighlight, "Clock Speed"},
+        {Form->ComBox, "Communication Protocol"},
+        {Form->ClockBox, "Clock Speed"},
+        {Form->TerminateInBox, "Input Termination"},
+        {Form->TermoutBox, "Output Termination"},
+        {Form->ComJumper, "Communication Protocol jumper"},
+        {Form->ClockJumper, "Clock Speed jumper"},
+        {Form->TerminateInJumper, "Input Termination jumper"},
+        {Form->TermoutJumper, "Output Termination jumper"},
     };
     for (const auto& [object, name] : names) {
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
@@ -125,8 +118,8 @@ TEST_F(MainFormAccessibility, CirclesListsAndDrawingsAreNamed) {
 // the choice is their value.
 TEST_F(MainFormAccessibility, ListsAreNamedAfterTheirOptionWithTheChoiceAsValue) {
     const std::vector<std::pair<QComboBox*, QString>> lists = {
-        {FForm->TermoutBox, "Output Termination"},
-        {FForm->TerminateInBox, "Input Termination"},
+        {Form->TermoutBox, "Output Termination"},
+        {Form->TerminateInBox, "Input Termination"},
     };
     for (const auto& [box, name] : lists) {
         box->setCurrentIndex(1);
@@ -154,18 +147,18 @@ QWidget* AfterInTabOrder(QWidget* list) {
 }
 
 TEST_F(MainFormAccessibility, DrawingFollowsItsListInTheTabOrder) {
-    EXPECT_EQ(AfterInTabOrder(FForm->ComBox), FForm->ComJumper);
-    EXPECT_EQ(AfterInTabOrder(FForm->ClockBox), FForm->ClockJumper);
-    EXPECT_EQ(AfterInTabOrder(FForm->TerminateInBox), FForm->TerminateInJumper);
-    EXPECT_EQ(AfterInTabOrder(FForm->TermoutBox), FForm->TermoutJumper);
+    EXPECT_EQ(AfterInTabOrder(Form->ComBox), Form->ComJumper);
+    EXPECT_EQ(AfterInTabOrder(Form->ClockBox), Form->ClockJumper);
+    EXPECT_EQ(AfterInTabOrder(Form->TerminateInBox), Form->TerminateInJumper);
+    EXPECT_EQ(AfterInTabOrder(Form->TermoutBox), Form->TermoutJumper);
 }
 
 TEST_F(MainFormAccessibility, PhotographIsAnImageNamedAfterTheCardAndCardListIsUnavailable) {
-    QAccessibleInterface* photo = QAccessible::queryAccessibleInterface(FForm->BoardImage1);
+    QAccessibleInterface* photo = QAccessible::queryAccessibleInterface(Form->BoardImage1);
     EXPECT_EQ(photo->role(), QAccessible::Graphic);
     EXPECT_EQ(photo->text(QAccessible::Name), "Photograph of the NX-SER-1 card");
     // This product lists no cards; the entry says so instead of doing nothing.
-    EXPECT_FALSE(FForm->Display->isEnabled());
+    EXPECT_FALSE(Form->Display->isEnabled());
 }
 
 } // namespace

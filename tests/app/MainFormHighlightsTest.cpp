@@ -1,3 +1,4 @@
+#include "MainFormFixture.h"
 #include "TBoardHighlight.h"
 #include "TBoardImage.h"
 #include "TMainForm.h"
@@ -20,21 +21,12 @@
 
 namespace {
 
-class MainFormHighlightsTest : public ::testing::Test {
+class MainFormHighlightsTest : public MainFormFixture {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(QApplication::topLevelWidgets().isEmpty()) << "a window was left behind";
-        Form = new TMainForm;
-        Form->showMaximized();
-        Circles = {Form->TermOutHighlight, Form->ComHighlight, Form->TermInHighlight,
-                   Form->ClockHighlight};
-        ASSERT_TRUE(testsupport::WaitUntil([this] {
-            return std::all_of(Circles.begin(), Circles.end(),
-                               [](const TBoardHighlight* c) { return c->ImagesBuilt(); });
-        })) << "the circles did not paint";
+        MainFormFixture::SetUp();
+        ShowPainted();
     }
-
-    void TearDown() override { testsupport::DeleteAllTopLevelWidgets(); }
 
     void BoardStart() {
         QEvent start(TBoardImage::WM_BOARDSTART);
@@ -42,14 +34,11 @@ protected:
     }
 
     TBoardHighlight* OpenCircle() const {
-        for (TBoardHighlight* circle : Circles)
+        for (TBoardHighlight* circle : Circles())
             if (circle->Popup() != nullptr && circle->Popup()->isVisible())
                 return circle;
         return nullptr;
     }
-
-    TMainForm* Form = nullptr;
-    QList<TBoardHighlight*> Circles;
 };
 
 TEST_F(MainFormHighlightsTest, FirstPaintsAddTheSettingsMenuBeforeHelp) {
@@ -208,7 +197,7 @@ TEST_F(MainFormHighlightsTest, PanelsNeverShowOnTheMainWindow) {
                                         Form->TermoutPanel};
     for (const TRadioPanel* panel : panels)
         EXPECT_FALSE(panel->isVisible()) << panel->objectName().toStdString();
-    for (TBoardHighlight* circle : Circles)
+    for (TBoardHighlight* circle : Circles())
         circle->CMMouseEnter(0);
     for (const TRadioPanel* panel : panels) {
         EXPECT_NE(panel->window(), Form) << panel->objectName().toStdString();

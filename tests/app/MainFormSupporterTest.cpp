@@ -3,6 +3,7 @@
 
 #include "Application.h"
 #include "LLNUVDRV.h"
+#include "MainFormFixture.h"
 #include "ProductTexts.h"
 #include "TBoardImage.h"
 #include "THelpForm.h"
@@ -47,30 +48,29 @@ protected:
 
 // The program's main window; the stub driver lies in the driver search folder, so any load of
 // the driver would bind it.
-class MainFormSupporterTest : public ::testing::Test {
+class MainFormSupporterTest : public MainFormFixture {
 protected:
     void SetUp() override {
         vcl::Application::Instance().SetPresenter(&presenter);
         llnuvdrv::ResetDriverBindingForTests();
         llnuvdrv::SetDriverSearchFolderForTests(QStringLiteral(NUVDRV_STUB_DIR));
-        form = new TMainForm;
+        MainFormFixture::SetUp();
     }
     void TearDown() override {
         vcl::Application::Instance().SetOnIdle(nullptr);
-        testsupport::DeleteAllTopLevelWidgets();
+        MainFormFixture::TearDown();
         vcl::Application::Instance().SetPresenter(nullptr);
         llnuvdrv::ResetDriverBindingForTests();
     }
 
     testsupport::CountingPresenter presenter;
-    TMainForm* form = nullptr;
 };
 
 TEST_F(MainFormSupporterTest, LayoutGivesTheSupporterTheProductTexts) {
-    TSetupSupporter* support = form->SetSup;
+    TSetupSupporter* support = Form->SetSup;
     ASSERT_NE(support, nullptr);
     EXPECT_EQ(support->objectName(), "SetSup");
-    EXPECT_EQ(support->parent(), form);
+    EXPECT_EQ(support->parent(), Form);
     EXPECT_EQ(support->CompanyName(), "KIRVO");
     EXPECT_EQ(support->CardNameA(), "NX-SER-1");
     EXPECT_EQ(support->CardNameB(), "NX-SER-2");
@@ -91,85 +91,85 @@ TEST_F(MainFormSupporterTest, HelpCommandsDoNothingBeforeTheFirstIdleMoment) {
     EXPECT_TRUE(vcl::Application::Instance().HasOnIdle()) << "FormCreate hooks the idle event";
     const int windowsBefore = QApplication::topLevelWidgets().size();
 
-    form->Howtousethisprogram1->trigger();
-    form->TechnicalSupport1->trigger();
+    Form->Howtousethisprogram1->trigger();
+    Form->TechnicalSupport1->trigger();
 
-    EXPECT_EQ(form->SetSup->HelpForm(), nullptr);
+    EXPECT_EQ(Form->SetSup->HelpForm(), nullptr);
     EXPECT_EQ(QApplication::topLevelWidgets().size(), windowsBefore);
 }
 
 TEST_F(MainFormSupporterTest, FirstIdleMomentBuildsAndTheHelpWindowOpensBySelf) {
-    form->show();
+    Form->show();
     // A real event loop: its first wait is the first idle moment.
     QEventLoop loop;
     QTimer::singleShot(400, &loop, &QEventLoop::quit);
     loop.exec();
 
     EXPECT_FALSE(vcl::Application::Instance().HasOnIdle());
-    ASSERT_NE(form->SetSup->HelpForm(), nullptr);
-    EXPECT_TRUE(form->SetSup->HelpForm()->isVisible());
-    EXPECT_FALSE(form->SetSup->HelpPending());
-    QLabel* header = form->findChild<QLabel*>("HeaderLabel");
+    ASSERT_NE(Form->SetSup->HelpForm(), nullptr);
+    EXPECT_TRUE(Form->SetSup->HelpForm()->isVisible());
+    EXPECT_FALSE(Form->SetSup->HelpPending());
+    QLabel* header = Form->findChild<QLabel*>("HeaderLabel");
     ASSERT_NE(header, nullptr);
     EXPECT_EQ(header->text(), "NX-SER-1 Series Settings Program");
     EXPECT_TRUE(presenter.exceptions.isEmpty());
 }
 
 TEST_F(MainFormSupporterTest, NoCardListNoDriverAndTheFileMenuUnchanged) {
-    const QList<QAction*> file = form->File1->actions();
+    const QList<QAction*> file = Form->File1->actions();
     vcl::Application::Instance().RunIdle();
 
-    EXPECT_EQ(form->SetSup->PCIForm(), nullptr);
-    EXPECT_EQ(form->File1->actions(), file);
-    EXPECT_EQ(file.first(), form->Display);
-    EXPECT_EQ(file.last(), form->Exit2);
+    EXPECT_EQ(Form->SetSup->PCIForm(), nullptr);
+    EXPECT_EQ(Form->File1->actions(), file);
+    EXPECT_EQ(file.first(), Form->Display);
+    EXPECT_EQ(file.last(), Form->Exit2);
     EXPECT_EQ(llnuvdrv::Driver().GetNumCards, nullptr) << "the driver library was loaded";
     EXPECT_FALSE(llnuvdrv::DriverAvailable());
 }
 
 TEST_F(MainFormSupporterTest, HelpMenuShowsTheWindows) {
     vcl::Application::Instance().RunIdle();
-    THelpForm* help = form->SetSup->HelpForm();
-    TTechForm* tech = form->SetSup->TechForm();
+    THelpForm* help = Form->SetSup->HelpForm();
+    TTechForm* tech = Form->SetSup->TechForm();
     ASSERT_NE(help, nullptr);
     ASSERT_NE(tech, nullptr);
 
-    form->Howtousethisprogram1->trigger();
-    form->Howtousethisprogram1->trigger();
+    Form->Howtousethisprogram1->trigger();
+    Form->Howtousethisprogram1->trigger();
     EXPECT_TRUE(help->isVisible());
-    EXPECT_EQ(form->findChildren<THelpForm*>().size(), 1);
+    EXPECT_EQ(Form->findChildren<THelpForm*>().size(), 1);
 
     EXPECT_FALSE(tech->isVisible());
-    form->TechnicalSupport1->trigger();
+    Form->TechnicalSupport1->trigger();
     EXPECT_TRUE(tech->isVisible());
 }
 
 TEST_F(MainFormSupporterTest, TitleLineLeavesTheBoardImageCentred) {
-    form->resize(1100, 900);
-    form->show();
+    Form->resize(1100, 900);
+    Form->show();
     vcl::Application::Instance().RunIdle();
-    QLabel* header = form->SetSup->HeaderLabel();
+    QLabel* header = Form->SetSup->HeaderLabel();
     ASSERT_NE(header, nullptr);
 
     const auto centred = [&] {
-        const QSize outer = form->frameGeometry().size();
-        return QPoint((outer.width() - form->BoardImage1->width()) / 2,
-                      (outer.height() - form->BoardImage1->height()) / 2);
+        const QSize outer = Form->frameGeometry().size();
+        return QPoint((outer.width() - Form->BoardImage1->width()) / 2,
+                      (outer.height() - Form->BoardImage1->height()) / 2);
     };
     ASSERT_TRUE(testsupport::WaitUntil([&] {
-        return form->BoardImage1->pos() == centred() &&
-               header->width() == form->centralWidget()->width();
+        return Form->BoardImage1->pos() == centred() &&
+               header->width() == Form->centralWidget()->width();
     })) << "board at "
-        << form->BoardImage1->x() << "," << form->BoardImage1->y() << "; title line "
+        << Form->BoardImage1->x() << "," << Form->BoardImage1->y() << "; title line "
         << header->width() << " wide";
     EXPECT_EQ(header->y(), 0);
 }
 
 TEST_F(MainFormSupporterTest, StartButtonStartsTheTourOnTheBoardImage) {
-    auto* counter = new BoardStartCounter(form->BoardImage1);
+    auto* counter = new BoardStartCounter(Form->BoardImage1);
     vcl::Application::Instance().RunIdle();
-    THelpForm* help = form->SetSup->HelpForm();
-    form->Howtousethisprogram1->trigger();
+    THelpForm* help = Form->SetSup->HelpForm();
+    Form->Howtousethisprogram1->trigger();
 
     help->StartButton->click();
 
@@ -213,29 +213,29 @@ protected:
 };
 
 TEST_P(DesktopKeys, OpenHelpCloseWindowsAndQuit) {
-    form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    Form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form));
     vcl::Application::Instance().RunIdle();
-    THelpForm* help = form->SetSup->HelpForm();
-    TTechForm* tech = form->SetSup->TechForm();
+    THelpForm* help = Form->SetSup->HelpForm();
+    TTechForm* tech = Form->SetSup->TechForm();
     ASSERT_NE(help, nullptr);
     help->hide();
 
-    Press(form, QKeySequence(Qt::Key_F1));
+    Press(Form, QKeySequence(Qt::Key_F1));
     ASSERT_TRUE(testsupport::WaitUntil([help] { return help->isVisible(); }))
         << "F1 opened no help";
     Press(help, QKeySequence(Qt::CTRL | Qt::Key_W));
     EXPECT_TRUE(help->isHidden()) << "Ctrl+W left the help open";
-    EXPECT_TRUE(form->isVisible()) << "Ctrl+W in the help closed the main window";
+    EXPECT_TRUE(Form->isVisible()) << "Ctrl+W in the help closed the main window";
 
-    form->TechnicalSupport1->trigger();
+    Form->TechnicalSupport1->trigger();
     Press(tech, QKeySequence(Qt::CTRL | Qt::Key_W));
     EXPECT_TRUE(tech->isHidden()) << "Ctrl+W left the support window open";
 
-    EXPECT_EQ(form->Exit2->shortcut().toString(QKeySequence::NativeText),
+    EXPECT_EQ(Form->Exit2->shortcut().toString(QKeySequence::NativeText),
               QString::fromUtf8(GetParam().quitShown));
-    Press(form, QKeySequence(Qt::CTRL | Qt::Key_Q));
-    EXPECT_FALSE(form->isVisible()) << "Ctrl+Q did not quit";
+    Press(Form, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    EXPECT_FALSE(Form->isVisible()) << "Ctrl+Q did not quit";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DesktopKeys,
@@ -260,15 +260,15 @@ protected:
 };
 
 TEST_P(SupportWindowOpening, ShowsItsWholeTextClearOfTheTitleLineWithTheNumberOnOneLine) {
-    form->resize(1000, 700);
-    form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    Form->resize(1000, 700);
+    Form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form));
     vcl::Application::Instance().RunIdle();
-    TTechForm* tech = form->SetSup->TechForm();
-    QLabel* header = form->SetSup->HeaderLabel();
+    TTechForm* tech = Form->SetSup->TechForm();
+    QLabel* header = Form->SetSup->HeaderLabel();
     ASSERT_NE(tech, nullptr);
     ASSERT_NE(header, nullptr);
-    form->TechnicalSupport1->trigger();
+    Form->TechnicalSupport1->trigger();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(tech));
 
     EXPECT_EQ(tech->TechMemo->verticalScrollBar()->maximum(), 0) << "the text scrolls";

@@ -1,4 +1,5 @@
 #include "ClassName.h"
+#include "MainFormFixture.h"
 #include "TBoardHighlight.h"
 #include "TMainForm.h"
 #include "TPopupForm.h"
@@ -58,18 +59,12 @@ void SetState(QWidget* jumper, const std::string& state) {
 
 // The main window, with one option panel taken into a window of its own as a highlight's popup
 // would, next to a text field that holds the focus until the user moves it.
-class OptionBindingFixture : public ::testing::Test {
+class OptionBindingFixture : public MainFormFixture {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(QApplication::topLevelWidgets().isEmpty());
-        FForm = new TMainForm;
-    }
-    void TearDown() override { testsupport::DeleteAllTopLevelWidgets(); }
-
     void Host(const Option& option) {
-        FPanel = FForm->findChild<TRadioPanel*>(option.panel);
-        FBox = FForm->findChild<QComboBox*>(option.box);
-        FJumper = FForm->findChild<QWidget*>(option.jumper);
+        FPanel = Form->findChild<TRadioPanel*>(option.panel);
+        FBox = Form->findChild<QComboBox*>(option.box);
+        FJumper = Form->findChild<QWidget*>(option.jumper);
         ASSERT_TRUE(FPanel && FBox && FJumper);
         FHost = new QWidget;
         FHost->resize(FPanel->width() + 20, FPanel->height() + 60);
@@ -118,7 +113,6 @@ protected:
         QTest::mouseClick(FJumper, Qt::LeftButton, {}, QPoint(FJumper->width() / 2, 4));
     }
 
-    TMainForm* FForm = nullptr;
     QWidget* FHost = nullptr;
     QLineEdit* FOutside = nullptr;
     TRadioPanel* FPanel = nullptr;
@@ -142,25 +136,25 @@ TEST_F(OptionLayoutTest, JumpersSitOnTheirPanelsInLayoutOrderWithTheirFirstChoic
         {kTerminateIn, "TTwoJumper", {168, 30, 34, 18}, "closed", "Label22"},
         {kTermout, "TTwoJumper", {169, 30, 34, 18}, "closed", "Label21"},
     };
-    ASSERT_EQ(FForm->LayoutScale(), 1.0) << "the layout values are checked at 96 dpi";
+    ASSERT_EQ(Form->LayoutScale(), 1.0) << "the layout values are checked at 96 dpi";
     for (const Expected& row : rows) {
         SCOPED_TRACE(row.option.jumper);
-        auto* panel = FForm->findChild<TRadioPanel*>(row.option.panel);
-        auto* jumper = FForm->findChild<QWidget*>(row.option.jumper);
-        auto* box = FForm->findChild<QComboBox*>(row.option.box);
+        auto* panel = Form->findChild<TRadioPanel*>(row.option.panel);
+        auto* jumper = Form->findChild<QWidget*>(row.option.jumper);
+        auto* box = Form->findChild<QComboBox*>(row.option.box);
         ASSERT_TRUE(panel && jumper && box);
         EXPECT_STREQ(jumper->metaObject()->className(), row.className);
         EXPECT_EQ(jumper->parent(), panel);
         EXPECT_EQ(jumper->geometry(), row.geometry);
         EXPECT_EQ(StateOf(jumper), row.state);
         EXPECT_LT(panel->children().indexOf(jumper),
-                  panel->children().indexOf(FForm->findChild<QLabel*>(row.nextSibling)));
+                  panel->children().indexOf(Form->findChild<QLabel*>(row.nextSibling)));
         EXPECT_EQ(box->currentIndex(), -1);
         EXPECT_TRUE(box->currentText().isEmpty());
     }
-    EXPECT_EQ(static_cast<QWidget*>(FForm->ComJumper), FForm->findChild<QWidget*>("ComJumper"));
-    EXPECT_EQ(static_cast<QWidget*>(FForm->TermoutJumper),
-              FForm->findChild<QWidget*>("TermoutJumper"));
+    EXPECT_EQ(static_cast<QWidget*>(Form->ComJumper), Form->findChild<QWidget*>("ComJumper"));
+    EXPECT_EQ(static_cast<QWidget*>(Form->TermoutJumper),
+              Form->findChild<QWidget*>("TermoutJumper"));
 }
 
 enum class Input { Mouse, KeyDown, Typing, TypingThenEnter, Emptied };
@@ -427,8 +421,8 @@ TEST_F(OptionTeardownTest, AListThatOutlivesTheFormNoLongerReachesItsHandlers) {
     Type("terminate off");
     ASSERT_FALSE(jumper->Closed());
     jumper->SetClosed(true);
-    delete FForm;
-    FForm = nullptr;
+    delete Form;
+    Form = nullptr;
     FOutside->setFocus();
     ASSERT_TRUE(testsupport::WaitUntil([&] { return FOutside->hasFocus(); }));
     EXPECT_TRUE(jumper->Closed()) << "a handler of the deleted main window ran";

@@ -1,4 +1,5 @@
 #include "ClassName.h"
+#include "MainFormFixture.h"
 #include "TBoardHighlight.h"
 #include "TJumperSheet.h"
 #include "TMainForm.h"
@@ -342,21 +343,12 @@ void PrintTo(const ModelCase& c, std::ostream* os) {
     *os << c.name << " seed " << c.seed;
 }
 
-class OptionModelTest : public ::testing::TestWithParam<ModelCase> {
+class OptionModelTest : public MainFormFixture, public ::testing::WithParamInterface<ModelCase> {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(QApplication::topLevelWidgets().isEmpty()) << "a window was left behind";
-        Form = new TMainForm;
-        Form->showMaximized();
-        ASSERT_TRUE(testsupport::WaitUntil([this] {
-            for (TBoardHighlight* circle : {Form->TermOutHighlight, Form->ComHighlight,
-                                            Form->TermInHighlight, Form->ClockHighlight})
-                if (!circle->ImagesBuilt())
-                    return false;
-            return true;
-        })) << "the circles did not paint";
+        MainFormFixture::SetUp();
+        ShowPainted();
     }
-    void TearDown() override { testsupport::DeleteAllTopLevelWidgets(); }
 
     void RunModel(const ModelOption& option, unsigned seed, int steps) {
         OptionModel model(Form, option, seed);
@@ -364,8 +356,6 @@ protected:
             ADD_FAILURE() << option.name << ", seed " << seed << " (" << steps
                           << " steps; keep it as a case): " << *error;
     }
-
-    TMainForm* Form = nullptr;
 };
 
 // A few thousand random steps on each option. A seed that once failed stays in the table.

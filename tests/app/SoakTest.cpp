@@ -1,4 +1,5 @@
 #include "Application.h"
+#include "MainFormFixture.h"
 #include "TBoardHighlight.h"
 #include "TBoardImage.h"
 #include "THelpForm.h"
@@ -231,11 +232,10 @@ private:
 
 // The main window as the program shows it, driven by a long random walk of user actions
 // through the real event path, with the program's invariants checked after every step.
-class SoakTest : public ::testing::Test {
+class SoakTest : public MainFormFixture {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(QApplication::topLevelWidgets().isEmpty()) << "a window was left behind";
-        Form = new TMainForm;
+        MainFormFixture::SetUp();
         Form->showMaximized();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Form));
         // The supporter builds its windows at the first idle moment and opens the help window
@@ -288,7 +288,7 @@ protected:
     }
 
     void TearDown() override {
-        testsupport::DeleteAllTopLevelWidgets();
+        MainFormFixture::TearDown();
         // Back where the offscreen platform starts it, off the next window's circles.
         QCursor::setPos(QPoint(10, 10));
         QApplication::processEvents();
@@ -543,7 +543,6 @@ protected:
         return broken.str();
     }
 
-    TMainForm* Form = nullptr;
     WindowSystem* Router = nullptr;
     std::vector<Option> Options;
 };

@@ -1,4 +1,5 @@
 #include "Application.h"
+#include "MainFormFixture.h"
 #include "TJumperSheetOutput.h"
 #include "TMainForm.h"
 #include "TestSupport.h"
@@ -13,7 +14,7 @@
 #include <ostream>
 
 // The jumper sheet in each language: the saved document's text is the translation, with the
-// date in the language's long form, and Japanese and Chinese are real text in embedded fonts.
+// date in the language's long Form, and Japanese and Chinese are real text in embedded fonts.
 namespace {
 
 struct SheetLanguage {
@@ -43,7 +44,8 @@ QString RunTool(const QString& program, const QStringList& arguments) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-class JumperSheetLanguage : public ::testing::TestWithParam<SheetLanguage> {
+class JumperSheetLanguage : public MainFormFixture,
+                            public ::testing::WithParamInterface<SheetLanguage> {
 protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
@@ -54,10 +56,10 @@ protected:
             qunsetenv("LC_ALL");
             qputenv("LC_TIME", GetParam().timeLocale);
         }
-        form = new TMainForm;
+        MainFormFixture::SetUp();
     }
     void TearDown() override {
-        testsupport::DeleteAllTopLevelWidgets();
+        MainFormFixture::TearDown();
         for (const auto& [name, value] : savedLocale) {
             if (value.isNull())
                 qunsetenv(name);
@@ -70,13 +72,12 @@ protected:
                                                                {"LC_TIME", qgetenv("LC_TIME")}};
     i18n::Translations translations{QStringLiteral("settings")};
     QTemporaryDir folder;
-    TMainForm* form = nullptr;
 };
 
 TEST_P(JumperSheetLanguage, SavedSheetReadsInTheLanguage) {
     const SheetLanguage& c = GetParam();
     const QString pdf = folder.filePath("sheet.pdf");
-    ASSERT_TRUE(form->SheetOutput->SaveAsPdf(pdf));
+    ASSERT_TRUE(Form->SheetOutput->SaveAsPdf(pdf));
 
     // Flowing text without line breaks: a wrapped description reads as one.
     const QString text = RunTool("pdftotext", {pdf, "-"});

@@ -1,4 +1,5 @@
 #include "Application.h"
+#include "MainFormFixture.h"
 #include "SafeFileWriter.h"
 #include "TBoardHighlight.h"
 #include "TBoardImage.h"
@@ -99,30 +100,28 @@ bool IsBody(QRgb pixel) {
 }
 
 // The main window with its jumpers set to a configuration, and a folder for the documents.
-class JumperSheetFixture : public ::testing::Test {
+class JumperSheetFixture : public MainFormFixture {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(QApplication::topLevelWidgets().isEmpty());
         ASSERT_TRUE(FFolder.isValid());
         vcl::Application::Instance().SetPresenter(&FPresenter);
-        FForm = new TMainForm;
+        MainFormFixture::SetUp();
     }
     void TearDown() override {
         vcl::Application::Instance().SetPresenter(nullptr);
-        testsupport::DeleteAllTopLevelWidgets();
+        MainFormFixture::TearDown();
     }
 
     void Apply(const Configuration& configuration) {
-        FForm->TermoutJumper->SetClosed(configuration.termoutClosed);
-        FForm->ComJumper->SetJumperState(configuration.com);
-        FForm->TerminateInJumper->SetClosed(configuration.terminateInClosed);
-        FForm->ClockJumper->SetJumperState(configuration.clock);
+        Form->TermoutJumper->SetClosed(configuration.termoutClosed);
+        Form->ComJumper->SetJumperState(configuration.com);
+        Form->TerminateInJumper->SetClosed(configuration.terminateInClosed);
+        Form->ClockJumper->SetJumperState(configuration.clock);
     }
 
     QString Path(const QString& name) const { return FFolder.filePath(name); }
     QStringList Files() const { return QDir(FFolder.path()).entryList(QDir::Files | QDir::Hidden); }
 
-    TMainForm* FForm = nullptr;
     RecordingPresenter FPresenter;
     QTemporaryDir FFolder;
 };
@@ -136,7 +135,7 @@ TEST_P(JumperSheetContent, PdfNamesEveryOptionWithItsSettingAndDrawsItsShunt) {
     const QString pdf = Path("sheet.pdf");
     // The C locale, whatever the machine's: the English sheet's date takes English's own form.
     const testsupport::ScopedEnvironment locale("LC_ALL", "C.UTF-8");
-    ASSERT_TRUE(FForm->SheetOutput->SaveAsPdf(pdf));
+    ASSERT_TRUE(Form->SheetOutput->SaveAsPdf(pdf));
     EXPECT_TRUE(FPresenter.messages.isEmpty());
     EXPECT_EQ(Files(), QStringList{"sheet.pdf"});
 
@@ -174,7 +173,7 @@ TEST_P(JumperSheetContent, PdfNamesEveryOptionWithItsSettingAndDrawsItsShunt) {
     QPdfWriter writer(&scratch);
     writer.setResolution(TJumperSheetOutput::PdfResolution);
     writer.setPageLayout(TJumperSheetOutput::PageLayout());
-    const TJumperSheet sheet = TJumperSheet::FromBoard(*FForm->BoardImage1, "");
+    const TJumperSheet sheet = TJumperSheet::FromBoard(*Form->BoardImage1, "");
     const TJumperSheet::TLayout layout = sheet.Layout(writer);
     const QPoint origin = TJumperSheetOutput::PageLayout()
                               .paintRectPixels(TJumperSheetOutput::PdfResolution)
@@ -233,14 +232,14 @@ INSTANTIATE_TEST_SUITE_P(
 // 600 dots per inch the page shows the drawing pixel for pixel, not an enlarged screen image.
 TEST_F(JumperSheetFixture, DrawingsAreComposedAtTheDocumentsResolution) {
     const QString pdf = Path("sheet.pdf");
-    ASSERT_TRUE(FForm->SheetOutput->SaveAsPdf(pdf));
+    ASSERT_TRUE(Form->SheetOutput->SaveAsPdf(pdf));
     const int dpi = TJumperSheetOutput::PdfResolution;
     QBuffer scratch;
     QPdfWriter writer(&scratch);
     writer.setResolution(dpi);
     writer.setPageLayout(TJumperSheetOutput::PageLayout());
     const TJumperSheet::TLayout layout =
-        TJumperSheet::FromBoard(*FForm->BoardImage1, "").Layout(writer);
+        TJumperSheet::FromBoard(*Form->BoardImage1, "").Layout(writer);
     const QPoint origin = TJumperSheetOutput::PageLayout().paintRectPixels(dpi).topLeft();
     // Only the drawing's part of the page: the whole page at 600 dpi is a very large image.
     const QRect area(origin + layout.Drawings[1].topLeft(), layout.Drawings[1].size());
@@ -250,10 +249,10 @@ TEST_F(JumperSheetFixture, DrawingsAreComposedAtTheDocumentsResolution) {
              QString::number(area.height()), "-png", "-singlefile", pdf, Path("drawing")});
     const QImage shown = QImage(Path("drawing.png")).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shown.size(), area.size());
-    const QImage expected = FForm->ComJumper->Drawing(layout.DrawingRatio, Qt::white);
+    const QImage expected = Form->ComJumper->Drawing(layout.DrawingRatio, Qt::white);
     ASSERT_EQ(expected.size(), layout.Drawings[1].size());
     // Far finer than the screen's drawing.
-    EXPECT_GT(expected.width(), FForm->ComJumper->width() * 10);
+    EXPECT_GT(expected.width(), Form->ComJumper->width() * 10);
     if (const QString shots = qEnvironmentVariable("SETTINGS_SHOTS"); !shots.isEmpty()) {
         expected.save(QDir(shots).filePath("drawing-expected.png"));
         shown.save(QDir(shots).filePath("drawing-shown.png"));
@@ -279,7 +278,7 @@ TEST_F(JumperSheetFixture, DrawingsAreComposedAtTheDocumentsResolution) {
     const int allowed = expected.width() * expected.height() / 1000;
     EXPECT_LT(missing(expected), allowed)
         << "pixels that differ from the drawing composed at " << dpi << " dpi";
-    const QImage enlarged = FForm->ComJumper->Drawing(1.0, Qt::white)
+    const QImage enlarged = Form->ComJumper->Drawing(1.0, Qt::white)
                                 .scaled(expected.size())
                                 .convertToFormat(QImage::Format_RGB32);
     EXPECT_GT(missing(enlarged), allowed) << "the page is no finer than the screen's drawing";
@@ -357,15 +356,15 @@ protected:
     // Saves or prints to a file through the dialogs' hooks, as the user chose the target.
     bool Output(Way way, const QString& target) {
         if (way == Way::Save) {
-            FForm->SheetOutput->SetFileChooser([&](QWidget*, const QString&) { return target; });
-            return FForm->SheetOutput->SaveAsPdf();
+            Form->SheetOutput->SetFileChooser([&](QWidget*, const QString&) { return target; });
+            return Form->SheetOutput->SaveAsPdf();
         }
-        FForm->SheetOutput->SetPrinterChooser([&](QWidget*, QPrinter& printer) {
+        Form->SheetOutput->SetPrinterChooser([&](QWidget*, QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(target);
             return true;
         });
-        return FForm->SheetOutput->Print();
+        return Form->SheetOutput->Print();
     }
     // The output under a limit on the size of any file the process writes: the document stops
     // after a few bytes, as on a full disk.
@@ -413,7 +412,7 @@ TEST_P(SafeWriting, ReportsAFailureAndKeepsTheOldFileWithNoStrayFile) {
         break;
     }
 
-    const QString outcome = FForm->StatusLine != nullptr ? FForm->StatusLine->text() : QString();
+    const QString outcome = Form->StatusLine != nullptr ? Form->StatusLine->text() : QString();
     QStringList expected;
     if (c.old != nullptr) {
         expected << c.old;
@@ -470,35 +469,35 @@ TEST_F(WriterFixture, ReplacesAWritableFileAndRemembersTheFolder) {
     WriteOld("old.pdf");
     QString suggested;
     QString chosen = Path("old.pdf");
-    FForm->SheetOutput->SetFileChooser([&](QWidget*, const QString& suggestion) {
+    Form->SheetOutput->SetFileChooser([&](QWidget*, const QString& suggestion) {
         suggested = suggestion;
         return chosen;
     });
-    ASSERT_TRUE(FForm->SheetOutput->SaveAsPdf());
+    ASSERT_TRUE(Form->SheetOutput->SaveAsPdf());
     EXPECT_TRUE(Contents("old.pdf").startsWith("%PDF-"));
     EXPECT_EQ(AllFiles(), QStringList{"old.pdf"});
     EXPECT_TRUE(suggested.endsWith(".pdf"));
-    EXPECT_EQ(QDir(FForm->SheetOutput->Folder()), QDir(FFolder.path()));
+    EXPECT_EQ(QDir(Form->SheetOutput->Folder()), QDir(FFolder.path()));
     EXPECT_TRUE(FPresenter.messages.isEmpty());
-    ASSERT_NE(FForm->StatusLine, nullptr);
-    EXPECT_EQ(FForm->StatusLine->text(),
+    ASSERT_NE(Form->StatusLine, nullptr);
+    EXPECT_EQ(Form->StatusLine->text(),
               QString("Jumper sheet saved as \"%1\".").arg(QDir::toNativeSeparators(chosen)));
-    EXPECT_TRUE(FForm->statusBar()->isVisibleTo(FForm));
+    EXPECT_TRUE(Form->statusBar()->isVisibleTo(Form));
     // A screen reader takes the line for a notification named by its text.
-    QAccessibleInterface* line = QAccessible::queryAccessibleInterface(FForm->StatusLine);
+    QAccessibleInterface* line = QAccessible::queryAccessibleInterface(Form->StatusLine);
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->role(), QAccessible::Notification);
-    EXPECT_EQ(line->text(QAccessible::Name), FForm->StatusLine->text());
+    EXPECT_EQ(line->text(QAccessible::Name), Form->StatusLine->text());
 
     chosen.clear();
     const QByteArray saved = Contents("old.pdf");
-    EXPECT_FALSE(FForm->SheetOutput->SaveAsPdf());
+    EXPECT_FALSE(Form->SheetOutput->SaveAsPdf());
     EXPECT_EQ(Contents("old.pdf"), saved);
     EXPECT_TRUE(FPresenter.messages.isEmpty());
 
     // A folder that cannot be written, not even by the administrator.
     chosen = "/proc/sheet.pdf";
-    EXPECT_FALSE(FForm->SheetOutput->SaveAsPdf());
+    EXPECT_FALSE(Form->SheetOutput->SaveAsPdf());
     EXPECT_FALSE(QFile::exists(chosen));
     ASSERT_EQ(FPresenter.messages.size(), 1);
     EXPECT_TRUE(FPresenter.messages.last().text.contains("/proc/sheet.pdf"));
@@ -622,7 +621,7 @@ TEST_P(StartFolder, IsOneTheUserCanWriteTo) {
         qputenv("HOME", home);
     ASSERT_TRUE(QDir::setCurrent(FFolder.path()));
 
-    const TJumperSheetOutput output(FForm, [] { return TJumperSheet(); });
+    const TJumperSheetOutput output(Form, [] { return TJumperSheet(); });
 
     EXPECT_EQ(QDir(output.Folder()), QDir(FFolder.path())) << output.Folder().toStdString();
 }
@@ -686,7 +685,7 @@ TEST_F(JumperSheetFixture, PrintGoesToTheChosenPrinter) {
     QString output;
     QPageSize offered;
     bool accept = false;
-    FForm->SheetOutput->SetPrinterChooser([&](QWidget*, QPrinter& printer) {
+    Form->SheetOutput->SetPrinterChooser([&](QWidget*, QPrinter& printer) {
         offered = printer.pageLayout().pageSize();
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(output);
@@ -694,21 +693,21 @@ TEST_F(JumperSheetFixture, PrintGoesToTheChosenPrinter) {
     });
 
     output = Path("cancelled.pdf");
-    EXPECT_FALSE(FForm->SheetOutput->Print());
+    EXPECT_FALSE(Form->SheetOutput->Print());
     EXPECT_EQ(offered.id(), TJumperSheet::DefaultPageSize());
     EXPECT_TRUE(Files().isEmpty());
-    EXPECT_EQ(FForm->StatusLine, nullptr) << "a cancelled dialog has no outcome";
+    EXPECT_EQ(Form->StatusLine, nullptr) << "a cancelled dialog has no outcome";
 
     accept = true;
     output = Path("printed.pdf");
-    EXPECT_TRUE(FForm->SheetOutput->Print());
+    EXPECT_TRUE(Form->SheetOutput->Print());
     const QString text = QString::fromUtf8(RunTool("pdftotext", {output, "-"}));
     EXPECT_TRUE(text.contains("NX-SER-1 Series Settings Program"));
     EXPECT_TRUE(text.contains("Setting: RS-485"));
     EXPECT_TRUE(FPresenter.messages.isEmpty());
-    ASSERT_NE(FForm->StatusLine, nullptr);
+    ASSERT_NE(Form->StatusLine, nullptr);
     EXPECT_EQ(
-        FForm->StatusLine->text(),
+        Form->StatusLine->text(),
         QString("Jumper sheet printed to the file \"%1\".").arg(QDir::toNativeSeparators(output)));
 }
 
@@ -760,7 +759,7 @@ protected:
     }
     // Prints with the queue chosen in the "dialog", after the command given while it is open.
     bool PrintWhile(const QString& command) {
-        FForm->SheetOutput->SetPrinterChooser([&](QWidget*, QPrinter& printer) {
+        Form->SheetOutput->SetPrinterChooser([&](QWidget*, QPrinter& printer) {
             printer.setPrinterName(kQueue);
             EXPECT_EQ(printer.outputFileName(), QString());
             if (!command.isEmpty()) {
@@ -768,7 +767,7 @@ protected:
             }
             return true;
         });
-        return FForm->SheetOutput->Print();
+        return Form->SheetOutput->Print();
     }
     QStringList Documents() const {
         QStringList found;
@@ -786,8 +785,8 @@ protected:
 TEST_F(PrintServiceFixture, AWorkingQueuePrintsOnePage) {
     ASSERT_TRUE(PrintWhile(""));
     EXPECT_TRUE(FPresenter.messages.isEmpty());
-    ASSERT_NE(FForm->StatusLine, nullptr);
-    EXPECT_EQ(FForm->StatusLine->text(), "Jumper sheet sent to the printer \"SheetPDF\".");
+    ASSERT_NE(Form->StatusLine, nullptr);
+    EXPECT_EQ(Form->StatusLine->text(), "Jumper sheet sent to the printer \"SheetPDF\".");
     ASSERT_TRUE(testsupport::WaitUntil([&] { return !Documents().isEmpty() && PendingJobs() == 0; },
                                        120000))
         << "the queue wrote no document";
@@ -820,8 +819,8 @@ TEST_P(PrintRefusals, ReportTheServicesAnswer) {
     EXPECT_TRUE(box.warningIcon);
     EXPECT_TRUE(box.text.contains(c.message)) << box.text.toStdString();
     EXPECT_TRUE(box.text.contains(c.reason, Qt::CaseInsensitive)) << box.text.toStdString();
-    ASSERT_NE(FForm->StatusLine, nullptr);
-    EXPECT_EQ(FForm->StatusLine->text(), "The jumper sheet was not printed.");
+    ASSERT_NE(Form->StatusLine, nullptr);
+    EXPECT_EQ(Form->StatusLine->text(), "The jumper sheet was not printed.");
     EXPECT_TRUE(Documents().isEmpty());
 }
 
@@ -845,7 +844,7 @@ TEST_F(PrintServiceFixture, APausedQueueHoldsTheJobAndSaysSo) {
     EXPECT_FALSE(box.warningIcon);
     EXPECT_TRUE(box.text.startsWith("The printer \"SheetPDF\" is paused. The jumper sheet waits"))
         << box.text.toStdString();
-    EXPECT_EQ(FForm->StatusLine->text(),
+    EXPECT_EQ(Form->StatusLine->text(),
               "Jumper sheet waiting: the printer \"SheetPDF\" is paused.");
     EXPECT_EQ(PendingJobs(), 1);
     EXPECT_TRUE(Documents().isEmpty());
@@ -854,20 +853,20 @@ TEST_F(PrintServiceFixture, APausedQueueHoldsTheJobAndSaysSo) {
 // A circle that lights up is raised above the others, which changes the children's order; the
 // sheet keeps the order of the Settings menu.
 TEST_F(JumperSheetFixture, OptionsFollowTheSettingsMenuWhateverTheCirclesStacking) {
-    FForm->show();
+    Form->show();
     const auto entries = [&] {
-        for (const QAction* item : FForm->MainMenu1->actions())
+        for (const QAction* item : Form->MainMenu1->actions())
             if (item->text() == "&Settings" && item->menu() != nullptr)
                 return item->menu()->actions().size();
         return qsizetype(0);
     };
     ASSERT_TRUE(testsupport::WaitUntil([&] { return entries() == 4; }));
-    FForm->ClockHighlight->raise();
-    FForm->ComHighlight->raise();
-    FForm->TermOutHighlight->raise();
+    Form->ClockHighlight->raise();
+    Form->ComHighlight->raise();
+    Form->TermOutHighlight->raise();
     QStringList titles;
     for (const TJumperSheet::TOption& option :
-         TJumperSheet::FromBoard(*FForm->BoardImage1, "").Options)
+         TJumperSheet::FromBoard(*Form->BoardImage1, "").Options)
         titles << option.Title;
     EXPECT_EQ(titles, kTitles);
 }
@@ -875,12 +874,12 @@ TEST_F(JumperSheetFixture, OptionsFollowTheSettingsMenuWhateverTheCirclesStackin
 // The two entries sit between the layout's two, with a separator before "Exit".
 TEST_F(JumperSheetFixture, FileMenuHoldsTheSheetEntriesBeforeExit) {
     QStringList entries;
-    for (const QAction* action : FForm->File1->actions())
+    for (const QAction* action : Form->File1->actions())
         entries << (action->isSeparator() ? QString("-") : action->text());
     EXPECT_EQ(entries, (QStringList{"&Display NX-SER-1 Cards Installed", "&Print Jumper Sheet...",
                                     "&Save Jumper Sheet as PDF...", "-", "&Exit"}));
-    EXPECT_EQ(FForm->PrintSheet1->shortcut(), QKeySequence("Ctrl+P"));
-    EXPECT_EQ(FForm->SaveSheet1->shortcut(), QKeySequence("Ctrl+Shift+S"));
+    EXPECT_EQ(Form->PrintSheet1->shortcut(), QKeySequence("Ctrl+P"));
+    EXPECT_EQ(Form->SaveSheet1->shortcut(), QKeySequence("Ctrl+Shift+S"));
 }
 
 TEST(JumperSheetPage, PaperFollowsTheLocale) {
