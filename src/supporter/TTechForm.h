@@ -5,6 +5,9 @@
 
 class QPlainTextEdit;
 class QPushButton;
+namespace desktop {
+class WindowPlacement;
+}
 
 // The technical-support window: how to reach the maker's support, and a Close button. It
 // opens below the main window's menus; shown again, it stays where it was while that is on a
@@ -24,8 +27,6 @@ protected:
 private:
     // Moves to the start or the end of the support text and scrolls it there.
     void ShowTextEnd(QTextCursor::MoveOperation end);
-    // The first time it opens on its owner's screen, clear of the owner's menus.
-    void PlaceBelowOwnersMenus();
 
-    bool FPlaced = false;
+    desktop::WindowPlacement* FPlacement = nullptr;
 };
