@@ -2,6 +2,7 @@
 
 #include "OnScreen.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMainWindow>
@@ -9,6 +10,9 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <cstdlib>
+#include <memory>
+#include <xcb/xcb.h>
 
 namespace desktop {
 
@@ -32,6 +36,24 @@ WindowPlacement::WindowPlacement(QWidget* window, Anchor anchor, Follow follow)
     window->installEventFilter(this);
     if (FOwner != nullptr)
         FOwner->installEventFilter(this);
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr || x11->connection() == nullptr)
+        return;
+    const char name[] = "_NET_FRAME_EXTENTS";
+    xcb_connection_t* connection = x11->connection();
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof(name) - 1, name),
+                              nullptr),
+        &std::free);
+    if (reply == nullptr)
+        return;
+    FFrameExtentsAtom = reply->atom;
+    QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+WindowPlacement::~WindowPlacement() {
+    if (FFrameExtentsAtom != 0 && QCoreApplication::instance() != nullptr)
+        QCoreApplication::instance()->removeNativeEventFilter(this);
 }
 
 void WindowPlacement::Show() {
@@ -160,14 +182,36 @@ bool WindowPlacement::eventFilter(QObject* watched, QEvent* event) {
     const bool windowMoved = watched == FWindow->windowHandle() && type == QEvent::Move;
     if (windowMoved ||
         (watched == FWindow && (type == QEvent::Resize || type == QEvent::UpdateRequest))) {
-        // The window manager publishes the frame's margins along with the window's place, or
-        // by the time the window is first painted.
-        if (FrameMargins(FWindow) != FMarginsPlacedBy)
-            PlaceOverOwner(); // placed by an estimate, or by a frame measured too early
-        else if (windowMoved)
+        // The window manager may publish the frame's margins along with the window's place,
+        // or by the time the window is first painted.
+        if (!PlaceByNewMargins() && windowMoved)
             FrameMoved(static_cast<QMoveEvent*>(event)->pos());
     }
     return false;
+}
+
+bool WindowPlacement::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+    if (eventType != "xcb_generic_event_t" || !FActive || FWindow->internalWinId() == 0)
+        return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+        return false;
+    const auto* property = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+    if (property->atom != FFrameExtentsAtom || property->window != FWindow->internalWinId())
+        return false;
+    // The toolkit reads the new extents once it has handled the event itself.
+    QMetaObject::invokeMethod(
+        this, [this] { PlaceByNewMargins(); }, Qt::QueuedConnection);
+    return false;
+}
+
+bool WindowPlacement::PlaceByNewMargins() {
+    if (!FActive || !FWindow->isVisible() || FrameMargins(FWindow) == FMarginsPlacedBy)
+        return false;
+    // A place asked by other margins may be one of the client area, not of the frame.
+    FAsked.reset();
+    PlaceOverOwner(); // placed by an estimate, or by a frame measured too early
+    return true;
 }
 
 } // namespace desktop

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QElapsedTimer>
 #include <QMargins>
 #include <QObject>
@@ -21,7 +22,7 @@ namespace desktop {
 // Shown again, a window stays where it was while that is on a screen. Everything happens on
 // the two windows' events: the only wait is for the window manager to carry out a placement,
 // and it is short and bounded.
-class WindowPlacement : public QObject {
+class WindowPlacement : public QObject, public QAbstractNativeEventFilter {
     Q_OBJECT
 public:
     // Where the window goes over its owner.
@@ -33,6 +34,7 @@ public:
 
     // Watches the window and its parent, the owner; owned by the window.
     WindowPlacement(QWidget* window, Anchor anchor, Follow follow);
+    ~WindowPlacement() override;
 
     // Called as the window is being shown (from its show event).
     void Show();
@@ -51,10 +53,16 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Hears on X11 when the window manager publishes the frame's extents, which comes with no
+    // event of the toolkit's.
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override;
 
 private:
     QRect OwnerFrame() const;
     void PlaceOverOwner();
+    // Places the window again when its frame's margins are not those it was placed by;
+    // whether it did.
+    bool PlaceByNewMargins();
     // The window was moved: by the window manager as asked, or by the user.
     void FrameMoved(const QPoint& clientAt);
 
@@ -71,6 +79,7 @@ private:
     QPoint FFrameAt;
     // The frame's margins that the last placement went by.
     QMargins FMarginsPlacedBy;
+    quint32 FFrameExtentsAtom = 0; // _NET_FRAME_EXTENTS on X11, else none
 };
 
 } // namespace desktop
