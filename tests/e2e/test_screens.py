@@ -311,15 +311,14 @@ class RestoredWindowTest(ScreensTestCase):
         self.assert_popup_beside_its_circle(COM, popup, screen)
 
     def test_the_help_window_moved_by_the_user_stays_put_when_the_main_window_moves(self):
-        # For its first seconds the help window follows a main window that the window manager
-        # is still maximising; once the user has moved it, it stays where it was put.
+        # The help window follows a main window that the window manager is still maximising;
+        # once the user has moved it, even right after it was placed, it stays where it was put.
         desktop = self.desktop
         screen = (0, 0) + desktop.size
         self.wait_maximised_on(screen)
         help_window = desktop.wait_for_window(HELP)
         shown_at = time.monotonic()
         desktop.wait_for(lambda: self.frame(help_window)[:2] != (0, 0), "the help window placed")
-        time.sleep(0.5)
         desktop.xdotool("windowmove", help_window, 40, 520)
         put = desktop.wait_for(lambda: self.near(self.framed(help_window), 40, 520, 30)
                                and self.framed(help_window), "the help window moved")
