@@ -122,8 +122,6 @@ void WindowPlacement::PlaceOverOwner() {
     QPoint place = area.isValid() ? KeepOnScreen(QRect(wanted, outer), area) : wanted;
     FMarginsPlacedBy = margins;
     if (framed) {
-        // Placed by its frame through the toolkit's window, which knows the frame even where
-        // the widget has not heard of it yet.
         // Nothing to ask where it is on its way there, or is there with nothing on its way.
         if (FAsked && Near(*FAsked, place) && !FAskedAt.hasExpired(kWindowManagerMs))
             return;
@@ -132,6 +130,8 @@ void WindowPlacement::PlaceOverOwner() {
             FFrameAt = at;
             return;
         }
+        // Placed by its frame through the toolkit's window, which knows the frame even where
+        // the widget has not heard of it yet.
         FWindow->windowHandle()->setFramePosition(place);
     } else {
         // Some window managers put the client area where the frame was asked for: below the
