@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kFrameWatchMs = 50;
+constexpr int kPointerWatchMs = 50;
 // The bottom rows: a row of 58 x 25 buttons right over a 19-pixel status bar, with a margin
 // of 6 between the memo and the buttons and at the sides; the memo starts a pixel below the
 // panel.
@@ -47,16 +47,16 @@ const int TPopupForm::kBelowPanel = kPanelGap + kMargin + kButtonsFromBottom;
 TPopupForm::TPopupForm(QWidget* owner) : QWidget(owner, kPopupFlags) {
     // A helper of the main window, not a program of its own: no taskbar button, no pager.
     desktop::SkipTaskbar(this);
-    FFrameWatch.setInterval(kFrameWatchMs);
-    connect(&FFrameWatch, &QTimer::timeout, this, &TPopupForm::WatchFrame);
+    FPointerWatch.setInterval(kPointerWatchMs);
+    connect(&FPointerWatch, &QTimer::timeout, this, &TPopupForm::WatchPointer);
 }
 
 void TPopupForm::SetCloseOnLeave(bool value) {
     FCloseOnLeave = value;
     if (FCloseOnLeave)
-        FFrameWatch.start();
+        FPointerWatch.start();
     else
-        FFrameWatch.stop();
+        FPointerWatch.stop();
 }
 
 void TPopupForm::Close() {
@@ -172,9 +172,9 @@ void TPopupForm::leaveEvent(QEvent* event) {
     QWidget::leaveEvent(event);
 }
 
-void TPopupForm::WatchFrame() {
+void TPopupForm::WatchPointer() {
     if (!FCloseOnLeave || !isVisible()) {
-        FFrameWatch.stop();
+        FPointerWatch.stop();
         return;
     }
     CMMouseLeave();

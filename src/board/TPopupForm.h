@@ -75,7 +75,7 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    void WatchFrame();
+    void WatchPointer();
     void Activate();
     void CheckFrame();
 
@@ -93,5 +93,5 @@ private:
     TNotifyEvent FOnDeactivate;
     // The window manager's frame is not ours: no leave event comes when the pointer leaves
     // it, so the cursor is watched while the window is to close on leave.
-    QTimer FFrameWatch;
+    QTimer FPointerWatch;
 };

@@ -2,20 +2,19 @@
 
 #include "Anchors.h"
 #include "FormSizing.h"
-#include "OnScreen.h"
 #include "RtfReader.h"
 #include "SkipTaskbar.h"
 #include "TBoardImage.h"
 #include "TextContrast.h"
 #include "TextFit.h"
 #include "Typeface.h"
+#include "WindowPlacement.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMainWindow>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -24,8 +23,6 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
-#include <QTimerEvent>
-#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -62,6 +59,8 @@ THelpForm::THelpForm(QWidget* owner, const QSize& screenSize, const QSize& avail
     setWindowTitle(tr("Instructions for Settings utility"));
     CreateControls();
     LayOut();
+    FPlacement = new desktop::WindowPlacement(this, desktop::WindowPlacement::Anchor::Centred,
+                                              desktop::WindowPlacement::Follow::UntilMovedByUser);
 }
 
 void THelpForm::CreateControls() {
@@ -108,7 +107,7 @@ void THelpForm::SetHelpText(const QByteArray& rtf) {
     // Loading leaves the box's cursor at the end; the reader starts at the top.
     HelpRich->moveCursor(QTextCursor::Start);
     // The text's language and fonts decide how much room its opening lines take.
-    if (!FPlaced)
+    if (!FShown)
         vcl::ResizeClient(this, OpeningSize());
 }
 
@@ -222,10 +221,7 @@ void THelpForm::StartButtonClick(QObject*) {
     if (mainWindow == nullptr)
         return;
     // The main window's controls live in its client area.
-    QWidget* client = mainWindow;
-    if (auto* window = qobject_cast<QMainWindow*>(mainWindow); window && window->centralWidget())
-        client = window->centralWidget();
-    for (QObject* child : client->children()) {
+    for (QObject* child : desktop::WindowPlacement::ClientArea(mainWindow)->children()) {
         if (auto* board = qobject_cast<TBoardImage*>(child)) {
             QEvent start(TBoardImage::WM_BOARDSTART);
             QCoreApplication::sendEvent(board, &start);
@@ -244,137 +240,9 @@ void THelpForm::keyPressEvent(QKeyEvent* event) {
 }
 
 void THelpForm::showEvent(QShowEvent* event) {
-    // Centred the first time only; afterwards the window stays where the user left it, as
-    // long as that is on a screen.
     if (!event->spontaneous()) {
-        if (!FPlaced) {
-            FPlaced = true;
-            FCentring = true;
-            FFrameWatchTicks = 0;
-            FFrameWatch.start(FrameWatchIntervalMs, this);
-            CenterOverOwner();
-        } else {
-            desktop::BringOnScreen(this);
-        }
+        FShown = true;
+        FPlacement->Show();
     }
     QWidget::showEvent(event);
-}
-
-void THelpForm::hideEvent(QHideEvent* event) {
-    FCentring = false;
-    FFrameWatch.stop();
-    QWidget::hideEvent(event);
-}
-
-void THelpForm::timerEvent(QTimerEvent* event) {
-    if (event->timerId() != FFrameWatch.timerId()) {
-        QWidget::timerEvent(event);
-        return;
-    }
-    if (++FFrameWatchTicks > FrameWatchMaxTicks || !isVisible()) {
-        FFrameWatch.stop();
-        return;
-    }
-    if (FCentring && CentreByFrame())
-        return;
-    if (FFramePlacedAt && FrameKnown() && windowHandle()->frameMargins() != FMarginsPlacedBy) {
-        CenterOverOwner(); // placed by a frame that was measured too early
-        return;
-    }
-    if (MovedAway()) {
-        FFrameWatch.stop();
-        return;
-    }
-    if (OwnerFrame() != FOwnerFrameCentredOn)
-        CenterOverOwner(); // the main window was still being maximised when this one opened
-}
-
-bool THelpForm::FrameKnown() const {
-    // The toolkit's window asks the window manager each time; the widget's own record of
-    // its frame is renewed only when the window moves or is resized. A frame the window
-    // manager has made but not yet sized around the window gives negative margins.
-    const QWindow* window = windowHandle();
-    if (window == nullptr)
-        return false;
-    const QMargins margins = window->frameMargins();
-    return !margins.isNull() && margins.left() >= 0 && margins.top() >= 0 && margins.right() >= 0 &&
-           margins.bottom() >= 0;
-}
-
-bool THelpForm::CentreByFrame() {
-    if (!isVisible() || !FrameKnown())
-        return false;
-    FCentring = false;
-    CenterOverOwner();
-    return true;
-}
-
-bool THelpForm::MovedAway() {
-    if (FCentring || !FFramePlacedAt || !FrameKnown())
-        return false;
-    // A window manager takes a moment to carry out a placement, on a loaded machine a long
-    // one: only a frame that has moved since and then stopped somewhere else counts.
-    const QPoint seen = windowHandle()->framePosition();
-    if (seen != FFrameSeenAt) {
-        FFrameMovedSincePlaced = true;
-        FFrameStillTicks = 0;
-    } else {
-        ++FFrameStillTicks;
-    }
-    FFrameSeenAt = seen;
-    return FFrameMovedSincePlaced && FFrameStillTicks >= FrameStillTicks &&
-           (seen - *FFramePlacedAt).manhattanLength() > 2;
-}
-
-QRect THelpForm::OwnerFrame() const {
-    const QWidget* owner = parentWidget();
-    if (owner == nullptr)
-        return {};
-    const QWindow* window = owner->windowHandle();
-    return window != nullptr ? window->frameGeometry() : owner->frameGeometry();
-}
-
-bool THelpForm::event(QEvent* event) {
-    // The window manager reports the frame it has put around the window along with the
-    // window's place, or by the time the window is first exposed: centred once more by the
-    // frame itself, which may differ from the estimate.
-    const QEvent::Type type = event->type();
-    if (FCentring &&
-        (type == QEvent::Move || type == QEvent::Resize || type == QEvent::UpdateRequest))
-        CentreByFrame();
-    return QWidget::event(event);
-}
-
-void THelpForm::CenterOverOwner() {
-    QWidget* owner = parentWidget();
-    if (owner == nullptr)
-        return;
-    // This window's frame is not known before it is first shown: take the owner's as the
-    // estimate, both having the same decorations.
-    const QRect ownerFrame = OwnerFrame();
-    FOwnerFrameCentredOn = ownerFrame;
-    // The widget's own size with the frame's margins: the toolkit's window may not have
-    // taken the size yet when the frame becomes known.
-    const bool framed = FrameKnown();
-    const QSize outer = framed ? size().grownBy(windowHandle()->frameMargins())
-                               : size() + (ownerFrame.size() - owner->geometry().size());
-    const QRect centred(ownerFrame.x() + (ownerFrame.width() - outer.width()) / 2,
-                        ownerFrame.y() + (ownerFrame.height() - outer.height()) / 2, outer.width(),
-                        outer.height());
-    const QScreen* screen = desktop::OwnerScreen(this);
-    const QPoint place = screen != nullptr
-                             ? desktop::KeepOnScreen(centred, screen->availableGeometry())
-                             : centred.topLeft();
-    // A framed window is placed by its frame through the toolkit's window, which knows the
-    // frame even where the widget has not heard of it yet.
-    if (framed) {
-        windowHandle()->setFramePosition(place);
-        FFramePlacedAt = place;
-        FMarginsPlacedBy = windowHandle()->frameMargins();
-        FFrameSeenAt = windowHandle()->framePosition();
-        FFrameMovedSincePlaced = false;
-    } else {
-        move(place);
-        FFramePlacedAt.reset();
-    }
 }

@@ -11,6 +11,7 @@
 #include "TPCIForm.h"
 #include "TTechForm.h"
 #include "Typeface.h"
+#include "WindowPlacement.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -116,9 +117,7 @@ void TSetupSupporter::BuildWindows() {
 
 void TSetupSupporter::BuildHeaderLabel(QWidget* mainWindow) {
     // The main window's controls live in its client area.
-    QWidget* client = mainWindow;
-    if (auto* window = qobject_cast<QMainWindow*>(mainWindow); window && window->centralWidget())
-        client = window->centralWidget();
+    QWidget* client = desktop::WindowPlacement::ClientArea(mainWindow);
     FHeaderLabel = new QLabel(client);
     FHeaderLabel->setObjectName("HeaderLabel");
     QFont font(i18n::Typeface::Of(kProductFamily));

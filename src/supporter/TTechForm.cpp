@@ -2,14 +2,12 @@
 
 #include "Anchors.h"
 #include "FormSizing.h"
-#include "OnScreen.h"
 #include "SkipTaskbar.h"
 #include "TextFit.h"
+#include "WindowPlacement.h"
 
-#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QShowEvent>
@@ -35,6 +33,9 @@ TTechForm::TTechForm(QWidget* owner) : QWidget(owner, Qt::Window | Qt::WindowSta
     setObjectName("TechForm");
     setWindowTitle(tr("Technical Support"));
     resize(kNewSupportSize);
+    // Clear of the main window's menus, which its user may want while reading.
+    FPlacement = new desktop::WindowPlacement(this, desktop::WindowPlacement::Anchor::BelowMenus,
+                                              desktop::WindowPlacement::Follow::No);
 
     TechMemo = new QPlainTextEdit(this);
     TechMemo->setObjectName("TechMemo");
@@ -83,7 +84,7 @@ TTechForm::TTechForm(QWidget* owner) : QWidget(owner, Qt::Window | Qt::WindowSta
 }
 
 void TTechForm::FitText() {
-    if (FPlaced)
+    if (FShown)
         return;       // the user's size stays
     ensurePolished(); // the style decides the frame and the scroll bar's width
     // The text laid out apart, in the memo's font at the width of its viewport; the plain text
@@ -108,37 +109,9 @@ void TTechForm::ShowTextEnd(QTextCursor::MoveOperation end) {
 
 void TTechForm::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
-        if (!FPlaced) {
-            FPlaced = true;
-            PlaceBelowOwnersMenus();
-        } else {
-            desktop::BringOnScreen(this);
-        }
+        FShown = true;
+        FPlacement->KeepBelow(TitleLine);
+        FPlacement->Show();
     }
     QWidget::showEvent(event);
-}
-
-void TTechForm::PlaceBelowOwnersMenus() {
-    const QWidget* owner = parentWidget();
-    const QScreen* screen = desktop::OwnerScreen(this);
-    if (owner == nullptr || screen == nullptr)
-        return;
-    // Across the middle of the owner, its top where the owner's client area begins, under the
-    // menu bar and the title line; on the owner's screen.
-    const QWidget* client = owner;
-    if (const auto* window = qobject_cast<const QMainWindow*>(owner);
-        window && window->centralWidget())
-        client = window->centralWidget();
-    int top = client->mapToGlobal(QPoint(0, 0)).y();
-    if (TitleLine != nullptr && TitleLine->isVisible())
-        top = std::max(top, TitleLine->mapToGlobal(QPoint(0, TitleLine->height())).y());
-    const QRect ownerFrame = owner->frameGeometry();
-    const QSize outer = size() + (ownerFrame.size() - owner->geometry().size());
-    const QRect place(ownerFrame.x() + (ownerFrame.width() - outer.width()) / 2, top, outer.width(),
-                      outer.height());
-    // Before its first showing the window's frame is not known, and some window managers put
-    // the client area where the frame was asked for: the frame's top is estimated from the
-    // owner's, which leaves the window at worst a title bar lower, still clear of the menus.
-    const QPoint frameOffset = owner->geometry().topLeft() - ownerFrame.topLeft();
-    move(desktop::KeepOnScreen(place, screen->availableGeometry()) + frameOffset);
 }

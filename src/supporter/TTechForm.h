@@ -6,6 +6,9 @@
 
 class QPlainTextEdit;
 class QPushButton;
+namespace desktop {
+class WindowPlacement;
+}
 
 // The technical-support window: how to reach the maker's support, and a Close button. It opens
 // showing its whole text, below the main window's menus and title line; shown again, it stays
@@ -30,8 +33,8 @@ private:
     void FitText();
     // Moves to the start or the end of the support text and scrolls it there.
     void ShowTextEnd(QTextCursor::MoveOperation end);
-    // The first time it opens on its owner's screen, clear of the owner's menus.
-    void PlaceBelowOwnersMenus();
 
-    bool FPlaced = false;
+    desktop::WindowPlacement* FPlacement = nullptr;
+    // Shown once: the size the user gives it from then on stays.
+    bool FShown = false;
 };

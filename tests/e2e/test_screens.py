@@ -323,8 +323,8 @@ class RestoredWindowTest(ScreensTestCase):
         self.assert_popup_beside_its_circle(COM, popup, screen)
 
     def test_the_help_window_moved_by_the_user_stays_put_when_the_main_window_moves(self):
-        # For its first seconds the help window follows a main window that the window manager
-        # is still maximising; once the user has moved it, it stays where it was put.
+        # The help window follows a main window that the window manager is still maximising;
+        # once the user has moved it, even right after it was placed, it stays where it was put.
         desktop = self.desktop
         screen = (0, 0) + desktop.size
         self.wait_maximised_on(screen)
