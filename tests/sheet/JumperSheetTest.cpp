@@ -866,7 +866,7 @@ TEST_F(JumperSheetFixture, OptionsFollowTheSettingsMenuWhateverTheCirclesStackin
     FForm->ComHighlight->raise();
     FForm->TermOutHighlight->raise();
     QStringList titles;
-    for (const TJumperSheet::TOption& option :
+    for (const TJumperSheet::TOptionEntry& option :
          TJumperSheet::FromBoard(*FForm->BoardImage1, "").Options)
         titles << option.Title;
     EXPECT_EQ(titles, kTitles);
