@@ -26,8 +26,8 @@ void BM_TintFourCircles(benchmark::State& state) {
         for (const QImage& background : backgrounds) {
             for (int kind = 0; kind < 3; ++kind) {
                 QImage image = background.copy();
-                TintEllipse(image, image.width() - 1, image.height() - 1, strengths[kind], 0x00FFFF,
-                            kind == 1);
+                TintEllipse(image, image.width() - 1, image.height() - 1, strengths[kind],
+                            QColor(255, 255, 0), kind == 1);
                 benchmark::DoNotOptimize(image.constBits());
             }
         }

@@ -106,6 +106,52 @@
     </message>
 </context>
 <context>
+    <name>TCalibrationRun</name>
+    <message>
+        <source>Error: calibration begun, but OnGetCalibString isn&apos;t assigned.</source>
+        <translation>Fehler: Die Kalibrierung hat begonnen, aber OnGetCalibString ist nicht zugewiesen.</translation>
+    </message>
+    <message>
+        <source>OnGetCalibString Not Assigned</source>
+        <translation>OnGetCalibString nicht zugewiesen</translation>
+    </message>
+    <message>
+        <source>Total A/D failure. The card may not be installed, or it may be installed at a different base address.</source>
+        <translation>Totalausfall des A/D-Wandlers. Die Karte ist vielleicht nicht eingebaut oder liegt an einer anderen Basisadresse.</translation>
+    </message>
+    <message>
+        <source>Total A/D failure</source>
+        <translation>Totalausfall des A/D-Wandlers</translation>
+    </message>
+    <message>
+        <source>Channel %1</source>
+        <translation>Kanal %1</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Listenindex außerhalb des gültigen Bereichs (%1)</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+</context>
+<context>
+    <name>TCardList</name>
+    <message>
+        <source>Display %1 Cards Installed</source>
+        <translation>Installierte %1-Karten anzeigen</translation>
+    </message>
+    <message>
+        <source>%1 Cards installed</source>
+        <translation>Installierte %1-Karten</translation>
+    </message>
+    <message>
+        <source>No Card Found</source>
+        <translation>Keine Karte gefunden</translation>
+    </message>
+</context>
+<context>
     <name>THelpForm</name>
     <message>
         <source>Instructions for Settings utility</source>
@@ -398,52 +444,12 @@ Der Druckdienst antwortete: %2</translation>
         <translation>Keine %1 gefunden</translation>
     </message>
     <message>
-        <source>Display %1 Cards Installed</source>
-        <translation>Installierte %1-Karten anzeigen</translation>
-    </message>
-    <message>
-        <source>%1 Cards installed</source>
-        <translation>Installierte %1-Karten</translation>
-    </message>
-    <message>
-        <source>No Card Found</source>
-        <translation>Keine Karte gefunden</translation>
-    </message>
-    <message>
         <source>Not enough timers available</source>
         <translation>Nicht genügend Zeitgeber verfügbar</translation>
     </message>
     <message>
         <source>Unknown exception</source>
         <translation>Unbekannte Ausnahme</translation>
-    </message>
-    <message>
-        <source>Error: calibration begun, but OnGetCalibString isn&apos;t assigned.</source>
-        <translation>Fehler: Die Kalibrierung hat begonnen, aber OnGetCalibString ist nicht zugewiesen.</translation>
-    </message>
-    <message>
-        <source>OnGetCalibString Not Assigned</source>
-        <translation>OnGetCalibString nicht zugewiesen</translation>
-    </message>
-    <message>
-        <source>Total A/D failure. The card may not be installed, or it may be installed at a different base address.</source>
-        <translation>Totalausfall des A/D-Wandlers. Die Karte ist vielleicht nicht eingebaut oder liegt an einer anderen Basisadresse.</translation>
-    </message>
-    <message>
-        <source>Total A/D failure</source>
-        <translation>Totalausfall des A/D-Wandlers</translation>
-    </message>
-    <message>
-        <source>Channel %1</source>
-        <translation>Kanal %1</translation>
-    </message>
-    <message>
-        <source>List index out of bounds (%1)</source>
-        <translation>Listenindex außerhalb des gültigen Bereichs (%1)</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Start</translation>
     </message>
 </context>
 <context>

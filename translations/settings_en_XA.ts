@@ -106,6 +106,52 @@
     </message>
 </context>
 <context>
+    <name>TCalibrationRun</name>
+    <message>
+        <source>Error: calibration begun, but OnGetCalibString isn&apos;t assigned.</source>
+        <translation>[Éŕŕöŕ: çàĺîƀŕàţîöñ ƀéĝüñ, ƀüţ ÖñĜéţÇàĺîƀŠţŕîñĝ îšñ&apos;ţ àššîĝñéđ. ······················]</translation>
+    </message>
+    <message>
+        <source>OnGetCalibString Not Assigned</source>
+        <translation>[ÖñĜéţÇàĺîƀŠţŕîñĝ Ñöţ Àššîĝñéđ ·········]</translation>
+    </message>
+    <message>
+        <source>Total A/D failure. The card may not be installed, or it may be installed at a different base address.</source>
+        <translation>[Ţöţàĺ À/Đ ƒàîĺüŕé. Ţĥé çàŕđ ɱàý ñöţ ƀé îñšţàĺĺéđ, öŕ îţ ɱàý ƀé îñšţàĺĺéđ àţ à đîƒƒéŕéñţ ƀàšé àđđŕéšš. ······································]</translation>
+    </message>
+    <message>
+        <source>Total A/D failure</source>
+        <translation>[Ţöţàĺ À/Đ ƒàîĺüŕé ····]</translation>
+    </message>
+    <message>
+        <source>Channel %1</source>
+        <translation>[Çĥàññéĺ %1 ·]</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>[Ĺîšţ îñđéẋ öüţ öƒ ƀöüñđš (%1) ········]</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>[Šţàŕţ ·]</translation>
+    </message>
+</context>
+<context>
+    <name>TCardList</name>
+    <message>
+        <source>Display %1 Cards Installed</source>
+        <translation>[Đîšþĺàý %1 Çàŕđš Îñšţàĺĺéđ ·······]</translation>
+    </message>
+    <message>
+        <source>%1 Cards installed</source>
+        <translation>[%1 Çàŕđš îñšţàĺĺéđ ····]</translation>
+    </message>
+    <message>
+        <source>No Card Found</source>
+        <translation>[Ñö Çàŕđ Ƒöüñđ ···]</translation>
+    </message>
+</context>
+<context>
     <name>THelpForm</name>
     <message>
         <source>Instructions for Settings utility</source>
@@ -398,52 +444,12 @@ The print service answered: %2</source>
         <translation>[Ñö %1 Ƒöüñđ ·]</translation>
     </message>
     <message>
-        <source>Display %1 Cards Installed</source>
-        <translation>[Đîšþĺàý %1 Çàŕđš Îñšţàĺĺéđ ·······]</translation>
-    </message>
-    <message>
-        <source>%1 Cards installed</source>
-        <translation>[%1 Çàŕđš îñšţàĺĺéđ ····]</translation>
-    </message>
-    <message>
-        <source>No Card Found</source>
-        <translation>[Ñö Çàŕđ Ƒöüñđ ···]</translation>
-    </message>
-    <message>
         <source>Not enough timers available</source>
         <translation>[Ñöţ éñöüĝĥ ţîɱéŕš àṽàîĺàƀĺé ········]</translation>
     </message>
     <message>
         <source>Unknown exception</source>
         <translation>[Üñķñöŵñ éẋçéþţîöñ ····]</translation>
-    </message>
-    <message>
-        <source>Error: calibration begun, but OnGetCalibString isn&apos;t assigned.</source>
-        <translation>[Éŕŕöŕ: çàĺîƀŕàţîöñ ƀéĝüñ, ƀüţ ÖñĜéţÇàĺîƀŠţŕîñĝ îšñ&apos;ţ àššîĝñéđ. ······················]</translation>
-    </message>
-    <message>
-        <source>OnGetCalibString Not Assigned</source>
-        <translation>[ÖñĜéţÇàĺîƀŠţŕîñĝ Ñöţ Àššîĝñéđ ·········]</translation>
-    </message>
-    <message>
-        <source>Total A/D failure. The card may not be installed, or it may be installed at a different base address.</source>
-        <translation>[Ţöţàĺ À/Đ ƒàîĺüŕé. Ţĥé çàŕđ ɱàý ñöţ ƀé îñšţàĺĺéđ, öŕ îţ ɱàý ƀé îñšţàĺĺéđ àţ à đîƒƒéŕéñţ ƀàšé àđđŕéšš. ······································]</translation>
-    </message>
-    <message>
-        <source>Total A/D failure</source>
-        <translation>[Ţöţàĺ À/Đ ƒàîĺüŕé ····]</translation>
-    </message>
-    <message>
-        <source>Channel %1</source>
-        <translation>[Çĥàññéĺ %1 ·]</translation>
-    </message>
-    <message>
-        <source>List index out of bounds (%1)</source>
-        <translation>[Ĺîšţ îñđéẋ öüţ öƒ ƀöüñđš (%1) ········]</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>[Šţàŕţ ·]</translation>
     </message>
 </context>
 <context>

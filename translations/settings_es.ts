@@ -106,6 +106,52 @@
     </message>
 </context>
 <context>
+    <name>TCalibrationRun</name>
+    <message>
+        <source>Error: calibration begun, but OnGetCalibString isn&apos;t assigned.</source>
+        <translation>Error: la calibración ha comenzado, pero OnGetCalibString no está asignado.</translation>
+    </message>
+    <message>
+        <source>OnGetCalibString Not Assigned</source>
+        <translation>OnGetCalibString no asignado</translation>
+    </message>
+    <message>
+        <source>Total A/D failure. The card may not be installed, or it may be installed at a different base address.</source>
+        <translation>Fallo total del convertidor A/D. Puede que la tarjeta no esté instalada o que lo esté en otra dirección base.</translation>
+    </message>
+    <message>
+        <source>Total A/D failure</source>
+        <translation>Fallo total del convertidor A/D</translation>
+    </message>
+    <message>
+        <source>Channel %1</source>
+        <translation>Canal %1</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Índice de lista fuera de rango (%1)</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Comenzar</translation>
+    </message>
+</context>
+<context>
+    <name>TCardList</name>
+    <message>
+        <source>Display %1 Cards Installed</source>
+        <translation>Mostrar las tarjetas %1 instaladas</translation>
+    </message>
+    <message>
+        <source>%1 Cards installed</source>
+        <translation>Tarjetas %1 instaladas</translation>
+    </message>
+    <message>
+        <source>No Card Found</source>
+        <translation>No se encontró ninguna tarjeta</translation>
+    </message>
+</context>
+<context>
     <name>THelpForm</name>
     <message>
         <source>Instructions for Settings utility</source>
@@ -398,52 +444,12 @@ El servicio de impresión respondió: %2</translation>
         <translation>No se encontró ninguna tarjeta %1</translation>
     </message>
     <message>
-        <source>Display %1 Cards Installed</source>
-        <translation>Mostrar las tarjetas %1 instaladas</translation>
-    </message>
-    <message>
-        <source>%1 Cards installed</source>
-        <translation>Tarjetas %1 instaladas</translation>
-    </message>
-    <message>
-        <source>No Card Found</source>
-        <translation>No se encontró ninguna tarjeta</translation>
-    </message>
-    <message>
         <source>Not enough timers available</source>
         <translation>No hay suficientes temporizadores disponibles</translation>
     </message>
     <message>
         <source>Unknown exception</source>
         <translation>Excepción desconocida</translation>
-    </message>
-    <message>
-        <source>Error: calibration begun, but OnGetCalibString isn&apos;t assigned.</source>
-        <translation>Error: la calibración ha comenzado, pero OnGetCalibString no está asignado.</translation>
-    </message>
-    <message>
-        <source>OnGetCalibString Not Assigned</source>
-        <translation>OnGetCalibString no asignado</translation>
-    </message>
-    <message>
-        <source>Total A/D failure. The card may not be installed, or it may be installed at a different base address.</source>
-        <translation>Fallo total del convertidor A/D. Puede que la tarjeta no esté instalada o que lo esté en otra dirección base.</translation>
-    </message>
-    <message>
-        <source>Total A/D failure</source>
-        <translation>Fallo total del convertidor A/D</translation>
-    </message>
-    <message>
-        <source>Channel %1</source>
-        <translation>Canal %1</translation>
-    </message>
-    <message>
-        <source>List index out of bounds (%1)</source>
-        <translation>Índice de lista fuera de rango (%1)</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Comenzar</translation>
     </message>
 </context>
 <context>

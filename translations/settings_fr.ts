@@ -106,6 +106,52 @@
     </message>
 </context>
 <context>
+    <name>TCalibrationRun</name>
+    <message>
+        <source>Error: calibration begun, but OnGetCalibString isn&apos;t assigned.</source>
+        <translation>Erreur : l&apos;étalonnage a commencé, mais OnGetCalibString n&apos;est pas attribué.</translation>
+    </message>
+    <message>
+        <source>OnGetCalibString Not Assigned</source>
+        <translation>OnGetCalibString non attribué</translation>
+    </message>
+    <message>
+        <source>Total A/D failure. The card may not be installed, or it may be installed at a different base address.</source>
+        <translation>Panne totale du convertisseur A/N. La carte n&apos;est peut-être pas installée, ou elle l&apos;est à une autre adresse de base.</translation>
+    </message>
+    <message>
+        <source>Total A/D failure</source>
+        <translation>Panne totale du convertisseur A/N</translation>
+    </message>
+    <message>
+        <source>Channel %1</source>
+        <translation>Canal %1</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Indice de liste hors limites (%1)</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Commencer</translation>
+    </message>
+</context>
+<context>
+    <name>TCardList</name>
+    <message>
+        <source>Display %1 Cards Installed</source>
+        <translation>Afficher les cartes %1 installées</translation>
+    </message>
+    <message>
+        <source>%1 Cards installed</source>
+        <translation>Cartes %1 installées</translation>
+    </message>
+    <message>
+        <source>No Card Found</source>
+        <translation>Aucune carte trouvée</translation>
+    </message>
+</context>
+<context>
     <name>THelpForm</name>
     <message>
         <source>Instructions for Settings utility</source>
@@ -398,52 +444,12 @@ Le service d&apos;impression a répondu : %2</translation>
         <translation>Aucune carte %1 trouvée</translation>
     </message>
     <message>
-        <source>Display %1 Cards Installed</source>
-        <translation>Afficher les cartes %1 installées</translation>
-    </message>
-    <message>
-        <source>%1 Cards installed</source>
-        <translation>Cartes %1 installées</translation>
-    </message>
-    <message>
-        <source>No Card Found</source>
-        <translation>Aucune carte trouvée</translation>
-    </message>
-    <message>
         <source>Not enough timers available</source>
         <translation>Pas assez de minuteries disponibles</translation>
     </message>
     <message>
         <source>Unknown exception</source>
         <translation>Exception inconnue</translation>
-    </message>
-    <message>
-        <source>Error: calibration begun, but OnGetCalibString isn&apos;t assigned.</source>
-        <translation>Erreur : l&apos;étalonnage a commencé, mais OnGetCalibString n&apos;est pas attribué.</translation>
-    </message>
-    <message>
-        <source>OnGetCalibString Not Assigned</source>
-        <translation>OnGetCalibString non attribué</translation>
-    </message>
-    <message>
-        <source>Total A/D failure. The card may not be installed, or it may be installed at a different base address.</source>
-        <translation>Panne totale du convertisseur A/N. La carte n&apos;est peut-être pas installée, ou elle l&apos;est à une autre adresse de base.</translation>
-    </message>
-    <message>
-        <source>Total A/D failure</source>
-        <translation>Panne totale du convertisseur A/N</translation>
-    </message>
-    <message>
-        <source>Channel %1</source>
-        <translation>Canal %1</translation>
-    </message>
-    <message>
-        <source>List index out of bounds (%1)</source>
-        <translation>Indice de liste hors limites (%1)</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Commencer</translation>
     </message>
 </context>
 <context>

@@ -106,6 +106,52 @@
     </message>
 </context>
 <context>
+    <name>TCalibrationRun</name>
+    <message>
+        <source>Error: calibration begun, but OnGetCalibString isn&apos;t assigned.</source>
+        <translation>エラー: キャリブレーションを開始しましたが、OnGetCalibString が割り当てられていません。</translation>
+    </message>
+    <message>
+        <source>OnGetCalibString Not Assigned</source>
+        <translation>OnGetCalibString が未割り当て</translation>
+    </message>
+    <message>
+        <source>Total A/D failure. The card may not be installed, or it may be installed at a different base address.</source>
+        <translation>A/D 変換が完全に失敗しました。カードが取り付けられていないか、別のベース アドレスに取り付けられている可能性があります。</translation>
+    </message>
+    <message>
+        <source>Total A/D failure</source>
+        <translation>A/D 変換の完全な失敗</translation>
+    </message>
+    <message>
+        <source>Channel %1</source>
+        <translation>チャンネル %1</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>リストのインデックスが範囲外です (%1)</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+</context>
+<context>
+    <name>TCardList</name>
+    <message>
+        <source>Display %1 Cards Installed</source>
+        <translation>取り付け済みの %1 カードを表示</translation>
+    </message>
+    <message>
+        <source>%1 Cards installed</source>
+        <translation>取り付け済みの %1 カード</translation>
+    </message>
+    <message>
+        <source>No Card Found</source>
+        <translation>カードが見つかりません</translation>
+    </message>
+</context>
+<context>
     <name>THelpForm</name>
     <message>
         <source>Instructions for Settings utility</source>
@@ -398,52 +444,12 @@ The print service answered: %2</source>
         <translation>%1 が見つかりません</translation>
     </message>
     <message>
-        <source>Display %1 Cards Installed</source>
-        <translation>取り付け済みの %1 カードを表示</translation>
-    </message>
-    <message>
-        <source>%1 Cards installed</source>
-        <translation>取り付け済みの %1 カード</translation>
-    </message>
-    <message>
-        <source>No Card Found</source>
-        <translation>カードが見つかりません</translation>
-    </message>
-    <message>
         <source>Not enough timers available</source>
         <translation>使用できるタイマーが足りません</translation>
     </message>
     <message>
         <source>Unknown exception</source>
         <translation>不明な例外</translation>
-    </message>
-    <message>
-        <source>Error: calibration begun, but OnGetCalibString isn&apos;t assigned.</source>
-        <translation>エラー: キャリブレーションを開始しましたが、OnGetCalibString が割り当てられていません。</translation>
-    </message>
-    <message>
-        <source>OnGetCalibString Not Assigned</source>
-        <translation>OnGetCalibString が未割り当て</translation>
-    </message>
-    <message>
-        <source>Total A/D failure. The card may not be installed, or it may be installed at a different base address.</source>
-        <translation>A/D 変換が完全に失敗しました。カードが取り付けられていないか、別のベース アドレスに取り付けられている可能性があります。</translation>
-    </message>
-    <message>
-        <source>Total A/D failure</source>
-        <translation>A/D 変換の完全な失敗</translation>
-    </message>
-    <message>
-        <source>Channel %1</source>
-        <translation>チャンネル %1</translation>
-    </message>
-    <message>
-        <source>List index out of bounds (%1)</source>
-        <translation>リストのインデックスが範囲外です (%1)</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>開始</translation>
     </message>
 </context>
 <context>

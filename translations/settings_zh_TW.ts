@@ -106,6 +106,52 @@
     </message>
 </context>
 <context>
+    <name>TCalibrationRun</name>
+    <message>
+        <source>Error: calibration begun, but OnGetCalibString isn&apos;t assigned.</source>
+        <translation>錯誤：已開始校準，但未指定 OnGetCalibString。</translation>
+    </message>
+    <message>
+        <source>OnGetCalibString Not Assigned</source>
+        <translation>未指定 OnGetCalibString</translation>
+    </message>
+    <message>
+        <source>Total A/D failure. The card may not be installed, or it may be installed at a different base address.</source>
+        <translation>A/D 轉換完全失敗。介面卡可能未安裝，或安裝在不同的基底位址。</translation>
+    </message>
+    <message>
+        <source>Total A/D failure</source>
+        <translation>A/D 轉換完全失敗</translation>
+    </message>
+    <message>
+        <source>Channel %1</source>
+        <translation>通道 %1</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>清單索引超出範圍 (%1)</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+</context>
+<context>
+    <name>TCardList</name>
+    <message>
+        <source>Display %1 Cards Installed</source>
+        <translation>顯示已安裝的 %1 介面卡</translation>
+    </message>
+    <message>
+        <source>%1 Cards installed</source>
+        <translation>已安裝的 %1 介面卡</translation>
+    </message>
+    <message>
+        <source>No Card Found</source>
+        <translation>找不到介面卡</translation>
+    </message>
+</context>
+<context>
     <name>THelpForm</name>
     <message>
         <source>Instructions for Settings utility</source>
@@ -398,52 +444,12 @@ The print service answered: %2</source>
         <translation>找不到 %1</translation>
     </message>
     <message>
-        <source>Display %1 Cards Installed</source>
-        <translation>顯示已安裝的 %1 介面卡</translation>
-    </message>
-    <message>
-        <source>%1 Cards installed</source>
-        <translation>已安裝的 %1 介面卡</translation>
-    </message>
-    <message>
-        <source>No Card Found</source>
-        <translation>找不到介面卡</translation>
-    </message>
-    <message>
         <source>Not enough timers available</source>
         <translation>可用的計時器不足</translation>
     </message>
     <message>
         <source>Unknown exception</source>
         <translation>未知的例外狀況</translation>
-    </message>
-    <message>
-        <source>Error: calibration begun, but OnGetCalibString isn&apos;t assigned.</source>
-        <translation>錯誤：已開始校準，但未指定 OnGetCalibString。</translation>
-    </message>
-    <message>
-        <source>OnGetCalibString Not Assigned</source>
-        <translation>未指定 OnGetCalibString</translation>
-    </message>
-    <message>
-        <source>Total A/D failure. The card may not be installed, or it may be installed at a different base address.</source>
-        <translation>A/D 轉換完全失敗。介面卡可能未安裝，或安裝在不同的基底位址。</translation>
-    </message>
-    <message>
-        <source>Total A/D failure</source>
-        <translation>A/D 轉換完全失敗</translation>
-    </message>
-    <message>
-        <source>Channel %1</source>
-        <translation>通道 %1</translation>
-    </message>
-    <message>
-        <source>List index out of bounds (%1)</source>
-        <translation>清單索引超出範圍 (%1)</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>開始</translation>
     </message>
 </context>
 <context>

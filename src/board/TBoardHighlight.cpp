@@ -5,7 +5,6 @@
 #include "ComponentNames.h"
 #include "DisplayPlatform.h"
 #include "OnScreen.h"
-#include "PtInRect.h"
 #include "TBoardImage.h"
 #include "TKeyboardCues.h"
 #include "TPopupForm.h"
@@ -39,7 +38,7 @@ constexpr qreal kMarkWidth = 1;
 constexpr qreal kMarkInset = kMarkWidth / 2;
 
 struct HighlightLook {
-    TColor color;
+    QColor color;
     float rest;
     float bright;
     float lit;
@@ -48,13 +47,13 @@ struct HighlightLook {
 HighlightLook LookOf(THighlightType kind) {
     switch (kind) {
     case htOptions:
-        return {0xFF0000, 0.25f, 1.0f, 0.5f}; // blue
+        return {Qt::blue, 0.25f, 1.0f, 0.5f};
     case htCalibration:
-        return {0x0000FF, 0.5f, 1.0f, 0.75f}; // red
+        return {Qt::red, 0.5f, 1.0f, 0.75f};
     case htSettings:
         break;
     }
-    return {0x00FFFF, 0.5f, 1.0f, 0.75f}; // yellow
+    return {Qt::yellow, 0.5f, 1.0f, 0.75f};
 }
 
 // Every window may carry a Tag; a window without one has Tag 0.
@@ -364,11 +363,11 @@ void TBoardHighlight::CMMouseLeave(int wParam) {
             // The compositor has put the popup wherever it likes, out of the pointer's way:
             // it stays open until Done or its close box.
             PinPopup();
-        } else if (vcl::PtInRect(FPopup->frameGeometry(), QCursor::pos())) {
+        } else if (FPopup->frameGeometry().contains(QCursor::pos())) {
             FPopup->SetCloseOnLeave(true);
             PinPopup();
         } else {
-            FPopup->Close();
+            FPopup->RunOnCloseAndHide();
         }
     }
     if (wParam == 1 || !OnBoardImage())
@@ -401,7 +400,7 @@ void TBoardHighlight::PinAndFocus() {
         return;
     FPinned = true;
     SetEntryChecked(true);
-    FPopup->SetFocus();
+    FPopup->RaiseAndActivate();
 }
 
 void TBoardHighlight::SetPopupActive(bool active) {
@@ -453,7 +452,7 @@ void TBoardHighlight::ShowPopup() {
             FPinned = false;
         // It keeps its place unless that is no longer wholly on a screen.
         desktop::BringOnScreen(FPopup);
-        FPopup->Show();
+        FPopup->ShowAndActivate();
         FPopup->FocusFirstControl();
         return;
     }
@@ -514,7 +513,7 @@ void TBoardHighlight::ShowPopup() {
     popup->move(place);
     popup->CreateControls(memoHeight, panel != nullptr ? panel->Lines() : QStringList());
     popup->KeepOnScreen();
-    popup->Show();
+    popup->ShowAndActivate();
     // Focusing the option's list enters the panel, which runs its enter handler.
     popup->FocusFirstControl();
 }
@@ -560,5 +559,5 @@ void TBoardHighlight::TakeBackFocus() {
 
 void TBoardHighlight::DoneClick(QObject*) {
     if (FPopup)
-        FPopup->Close();
+        FPopup->RunOnCloseAndHide();
 }

@@ -74,7 +74,7 @@ public:
     static QString MakeIdentifier(QString text);
     static QString MenuCaption(THighlightType kind);
 
-    TColor HighlightColor() const { return FHighlightColor; }
+    QColor HighlightColor() const { return FHighlightColor; }
     float RestStrength() const { return FRestStrength; }
     float BrightStrength() const { return FBrightStrength; }
     float LitStrength() const { return FLitStrength; }
@@ -143,7 +143,7 @@ private:
     float FRestStrength = 0;
     float FBrightStrength = 0;
     float FLitStrength = 0;
-    TColor FHighlightColor = 0;
+    QColor FHighlightColor;
     THighlightType FHighlightType = htOptions;
     bool FLit = false;
     QPointer<TPopupForm> FPopup;

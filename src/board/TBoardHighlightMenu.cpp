@@ -144,7 +144,7 @@ void TBoardHighlight::MenuItemClick(QObject* Sender) {
     if (item != nullptr && item->isChecked()) {
         // The entry is checked, so the popup is pinned: choosing it closes the popup.
         if (FPopup) {
-            FPopup->Close();
+            FPopup->RunOnCloseAndHide();
             return;
         }
         if (!OnBoardImage())
@@ -180,7 +180,7 @@ void TBoardHighlight::Navigate(int step) {
             // The popup that opens next takes the focus; this circle does not take it back.
             if (FPopup) {
                 FNavigating = true;
-                FPopup->Close();
+                FPopup->RunOnCloseAndHide();
                 FNavigating = false;
             }
             // Not a menu item as Sender: the target's circle always opens and pins its popup.

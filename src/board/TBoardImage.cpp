@@ -29,13 +29,6 @@ TBoardImage::TBoardImage(QWidget* parent)
     WatchParent();
 }
 
-void TBoardImage::SetScale(bool value) {
-    if (value == FScale)
-        return;
-    FScale = value;
-    PictureUpdated();
-}
-
 void TBoardImage::SetAutoSize(bool value) {
     if (value == FAutoSize)
         return;

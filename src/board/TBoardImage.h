@@ -31,8 +31,6 @@ public:
     void SetMenu(QMenuBar* menu) { FMenu = menu; }
     bool CenterOnForm() const { return FCenterOnForm; }
     void SetCenterOnForm(bool value) { FCenterOnForm = value; }
-    bool Scale() const { return FScale; }
-    void SetScale(bool value);
     TAlign Align() const { return FAlign; }
     void SetAlign(TAlign align) { FAlign = align; }
     bool AutoSize() const { return FAutoSize; }
@@ -95,7 +93,6 @@ private:
     bool FTransparent = false;
     bool FDrawing = false;
     double FAspectRatio = 1.0;
-    bool FScale = true;
     QMenuBar* FMenu = nullptr;
     bool FCenterOnForm = true;
     bool FPositionCaptured = false;

@@ -3,7 +3,6 @@
 #include "DisplayPlatform.h"
 #include "FormSizing.h"
 #include "OnScreen.h"
-#include "PtInRect.h"
 #include "SkipTaskbar.h"
 #include "TRadioPanel.h"
 #include "TextFit.h"
@@ -59,19 +58,19 @@ void TPopupForm::SetCloseOnLeave(bool value) {
         FPointerWatch.stop();
 }
 
-void TPopupForm::Close() {
+void TPopupForm::RunOnCloseAndHide() {
     if (FOnClose)
         FOnClose(this);
     hide();
 }
 
-void TPopupForm::Show() {
+void TPopupForm::ShowAndActivate() {
     show();
     raise();
     Activate();
 }
 
-void TPopupForm::SetFocus() {
+void TPopupForm::RaiseAndActivate() {
     if (!isVisible())
         return;
     raise();
@@ -125,8 +124,8 @@ void TPopupForm::FocusFirstControl() {
 }
 
 void TPopupForm::CMMouseLeave() {
-    if (FCloseOnLeave && !vcl::PtInRect(frameGeometry(), QCursor::pos()))
-        Close();
+    if (FCloseOnLeave && !frameGeometry().contains(QCursor::pos()))
+        RunOnCloseAndHide();
 }
 
 bool TPopupForm::event(QEvent* event) {
@@ -146,10 +145,10 @@ bool TPopupForm::event(QEvent* event) {
 }
 
 void TPopupForm::closeEvent(QCloseEvent* event) {
-    // The close box and QWidget::close() take the same path as Close(); the window is kept,
-    // only hidden. The request is accepted all the same: quitting the application closes
-    // every window and gives up when one of them refuses.
-    Close();
+    // The close box and QWidget::close() take the same path as RunOnCloseAndHide(); the window
+    // is kept, only hidden. The request is accepted all the same: quitting the application
+    // closes every window and gives up when one of them refuses.
+    RunOnCloseAndHide();
     event->accept();
 }
 

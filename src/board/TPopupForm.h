@@ -41,12 +41,13 @@ public:
     // client size, in tab order; the buttons emit the requests below.
     void CreateControls(int memoHeight, const QStringList& lines);
 
-    // Runs OnClose, then hides the window; a hidden window still runs OnClose.
-    void Close();
+    // Runs OnClose, then hides the window (it is kept); a hidden window still runs OnClose.
+    void RunOnCloseAndHide();
     // Makes the window visible, brings it to the front and activates it.
-    void Show();
-    // Activates the window and gives its focus control the input focus.
-    void SetFocus();
+    void ShowAndActivate();
+    // Brings a visible window to the front and activates it, so that its focus control has the
+    // input focus again; does nothing to a hidden one.
+    void RaiseAndActivate();
     // Moves the window so that its outer rectangle lies on the available area of its owner's
     // screen; while
     // the window manager's frame is not known yet, it does so again once it is.

@@ -19,11 +19,11 @@ int Blend(int start, float m, int colour, float k) {
 
 } // namespace
 
-void TintEllipse(QImage& image, int lastColumn, int lastRow, float strength, TColor color,
+void TintEllipse(QImage& image, int lastColumn, int lastRow, float strength, const QColor& color,
                  bool core) {
-    const int colourRed = static_cast<int>(color & 0xFF);
-    const int colourGreen = static_cast<int>((color >> 8) & 0xFF);
-    const int colourBlue = static_cast<int>((color >> 16) & 0xFF);
+    const int colourRed = color.red();
+    const int colourGreen = color.green();
+    const int colourBlue = color.blue();
     // Every stored step is rounded to single precision, the arithmetic between them is not.
     const float sx = static_cast<float>(2.0L / lastColumn);
     const float sy = static_cast<float>(2.0L / lastRow);

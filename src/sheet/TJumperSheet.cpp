@@ -56,7 +56,7 @@ QFont SheetFont(qreal points, bool bold = false) {
 }
 
 // The drawing and its captions together, in pixels of the drawing's control.
-QRect FigureBounds(const TJumperSheet::TOption& option) {
+QRect FigureBounds(const TJumperSheet::TOptionEntry& option) {
     QRect bounds(QPoint(0, 0), option.DrawingSize);
     for (const TJumperSheet::TCaption& caption : option.Captions)
         bounds |= caption.Place;
@@ -68,7 +68,8 @@ int DescriptionHeight(const QPaintDevice& device, const QString& text, int width
     return metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text).height();
 }
 
-int TextBlockHeight(const QPaintDevice& device, const TJumperSheet::TOption& option, int width) {
+int TextBlockHeight(const QPaintDevice& device, const TJumperSheet::TOptionEntry& option,
+                    int width) {
     const QFontMetrics title(SheetFont(kOptionTitlePoints, true), &device);
     const QFontMetrics choice(SheetFont(kTextPoints, true), &device);
     return title.height() + choice.height() + Mm(device, 1) +
@@ -156,8 +157,8 @@ TJumperSheet TJumperSheet::FromBoard(const TBoardImage& board, const QString& ti
     return sheet;
 }
 
-QList<TJumperSheet::TOption> TJumperSheet::OptionsOf(const TBoardImage& board) {
-    QList<TOption> options;
+QList<TJumperSheet::TOptionEntry> TJumperSheet::OptionsOf(const TBoardImage& board) {
+    QList<TOptionEntry> options;
     QList<TBoardHighlight*> listed;
     for (TBoardHighlight* circle : CirclesInMenuOrder(board)) {
         // Linked circles share one option.
@@ -170,7 +171,7 @@ QList<TJumperSheet::TOption> TJumperSheet::OptionsOf(const TBoardImage& board) {
             continue;
         listed.append(circle);
 
-        TOption option;
+        TOptionEntry option;
         option.Title = TBoardHighlight::RemoveAmpersands(circle->Title());
         option.Description = panel->Lines().join(QLatin1Char(' '));
         auto* jumper = panel->findChild<TJumperBase*>(QString(), Qt::FindDirectChildrenOnly);
@@ -210,10 +211,10 @@ TJumperSheet::TLayout TJumperSheet::Layout(const QPaintDevice& device) const {
     // One drawing scale for all options, so the jumpers keep their sizes to one another.
     int widest = 1;
     int figuresWidth = 0;
-    for (const TOption& option : Options)
+    for (const TOptionEntry& option : Options)
         widest = std::max(widest, option.DrawingSize.width());
     layout.DrawingRatio = Mm(device, kDrawingWidthMm) / qreal(widest);
-    for (const TOption& option : Options)
+    for (const TOptionEntry& option : Options)
         figuresWidth = std::max(
             figuresWidth,
             static_cast<int>(std::ceil(FigureBounds(option).width() * layout.DrawingRatio)));
@@ -222,7 +223,7 @@ TJumperSheet::TLayout TJumperSheet::Layout(const QPaintDevice& device) const {
 
     QList<int> rowHeights;
     int optionsHeight = 0;
-    for (const TOption& option : Options) {
+    for (const TOptionEntry& option : Options) {
         const int figure =
             static_cast<int>(std::ceil(FigureBounds(option).height() * layout.DrawingRatio));
         const int row = std::max(figure, TextBlockHeight(device, option, textWidth));
@@ -243,7 +244,7 @@ TJumperSheet::TLayout TJumperSheet::Layout(const QPaintDevice& device) const {
 
     int top = layout.Photo.bottom() + 1 + Mm(device, kPhotoGapMm);
     for (qsizetype i = 0; i < Options.size(); ++i) {
-        const TOption& option = Options[i];
+        const TOptionEntry& option = Options[i];
         const QRect figure = FigureBounds(option);
         const QSize drawing = (QSizeF(option.DrawingSize) * layout.DrawingRatio).toSize();
         const QPoint origin(static_cast<int>(std::lround(-figure.x() * layout.DrawingRatio)),
@@ -334,7 +335,7 @@ void TJumperSheet::PaintCircles(QPainter& painter, const TLayout& layout) const 
 }
 
 void TJumperSheet::PaintOption(QPainter& painter, const TLayout& layout, qsizetype index) const {
-    const TOption& option = Options[index];
+    const TOptionEntry& option = Options[index];
     const QRect drawingPlace = layout.Drawings[index];
     const QRect text = layout.Texts[index];
     const QPaintDevice& device = *painter.device();

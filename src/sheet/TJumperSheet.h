@@ -33,7 +33,8 @@ public:
     };
     // Composes the jumper drawing at ratio device pixels per pixel of the control.
     using TDrawing = std::function<QImage(qreal ratio, const QColor& background)>;
-    struct TOption {
+    // One option on the sheet: what the list shows, what the drawing shows.
+    struct TOptionEntry {
         QString Title;
         // The list's choice that the jumper drawing's state stands for.
         QString Choice;
@@ -62,14 +63,14 @@ public:
     QImage Photo;
     QSize PictureSize;
     QList<TCircle> Circles;
-    QList<TOption> Options;
+    QList<TOptionEntry> Options;
 
     // The sheet of a board image as it stands: its circles in the order of their menu entries,
     // linked circles giving one option, each option read from the circle's panel
     // and its jumper drawing. Dated today, in the language of its texts.
     static TJumperSheet FromBoard(const TBoardImage& board, const QString& title);
     // The options alone, as the sheet would list them, without decoding the photograph.
-    static QList<TOption> OptionsOf(const TBoardImage& board);
+    static QList<TOptionEntry> OptionsOf(const TBoardImage& board);
     // Letter where the locale measures in US units, A4 elsewhere.
     static QPageSize::PageSizeId DefaultPageSize(const QLocale& locale = QLocale());
 

@@ -1,3 +1,6 @@
+// Switched off: this product's layout assigns no card event, so the card list is never built.
+// Kept for products that switch it on; unreachable in this one.
+
 #include "TPCIForm.h"
 
 #include "Anchors.h"

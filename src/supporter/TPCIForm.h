@@ -1,5 +1,8 @@
 #pragma once
 
+// Switched off: this product's layout assigns no card event, so the card list is never built.
+// Kept for products that switch it on; unreachable in this one.
+
 #include <QWidget>
 
 class QPlainTextEdit;

@@ -21,8 +21,8 @@ struct MessageBoxRequest {
     bool topmost = true;   // kept above other windows and brought to the foreground
 };
 
-// Answers of a message box, numbered as the platform's own codes.
-enum class MessageResult { Ok = 1, Cancel = 2, Retry = 4 };
+// The button a message box was closed with.
+enum class MessageResult { Ok, Cancel, Retry };
 
 // Shows the application's message boxes and its standard exception report.
 class MessagePresenter {

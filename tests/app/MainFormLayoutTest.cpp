@@ -70,7 +70,6 @@ TEST_F(MainFormTest, BoardImageShowsTheCardPhotographStretchedAtItsLayoutPlace) 
     EXPECT_FALSE(board->AutoSize());
     EXPECT_TRUE(board->Stretch());
     EXPECT_TRUE(board->CenterOnForm());
-    EXPECT_TRUE(board->Scale());
     EXPECT_FALSE(board->Center());
     EXPECT_FALSE(board->Transparent());
     EXPECT_EQ(board->Menu(), form->menuBar());

@@ -219,6 +219,9 @@ TEST_P(DesktopKeys, OpenHelpCloseWindowsAndQuit) {
     THelpForm* help = Form->SetSup->HelpForm();
     TTechForm* tech = Form->SetSup->TechForm();
     ASSERT_NE(help, nullptr);
+    // The help opens by itself a moment after the windows are built; closed only after that,
+    // it stays closed until F1.
+    ASSERT_TRUE(testsupport::WaitUntil([help] { return help->isVisible(); }));
     help->hide();
 
     Press(Form, QKeySequence(Qt::Key_F1));

@@ -145,7 +145,7 @@ private:
         if (Popup() != nullptr && Popup()->isVisible() && Popup()->isActiveWindow())
             return std::nullopt;
         if (Popup() != nullptr && Popup()->isVisible())
-            Popup()->Close();
+            Popup()->RunOnCloseAndHide();
         FEntry->trigger();
         if (!testsupport::WaitUntil([this] {
                 return Popup() != nullptr && Popup()->isActiveWindow() && ListHasFocus();
@@ -295,7 +295,8 @@ private:
                 return "the list's text \"" + text.toStdString() + "\" but item " +
                        std::to_string(FBox->currentIndex()) + " is selected";
         }
-        for (const TJumperSheet::TOption& option : TJumperSheet::OptionsOf(*FForm->BoardImage1)) {
+        for (const TJumperSheet::TOptionEntry& option :
+             TJumperSheet::OptionsOf(*FForm->BoardImage1)) {
             if (option.Title != QLatin1String(FOption.name))
                 continue;
             if (option.Choice != QLatin1String(FOption.items[drawn]))

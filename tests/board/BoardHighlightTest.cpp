@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct KindCase {
     const char* name;
     THighlightType kind;
-    TColor color;
+    QColor color;
     float rest;
     float bright;
     float lit;
@@ -78,16 +78,17 @@ TEST_P(HighlightKindTest, SetsColourAndStrengths) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, HighlightKindTest,
-    ::testing::Values(KindCase{"OptionsBlue", htOptions, 0xFF0000, 0.25f, 1.0f, 0.5f},
-                      KindCase{"SettingsYellow", htSettings, 0x00FFFF, 0.5f, 1.0f, 0.75f},
-                      KindCase{"CalibrationRed", htCalibration, 0x0000FF, 0.5f, 1.0f, 0.75f}),
+    ::testing::Values(
+        KindCase{"OptionsBlue", htOptions, QColor(0, 0, 255), 0.25f, 1.0f, 0.5f},
+        KindCase{"SettingsYellow", htSettings, QColor(255, 255, 0), 0.5f, 1.0f, 0.75f},
+        KindCase{"CalibrationRed", htCalibration, QColor(255, 0, 0), 0.5f, 1.0f, 0.75f}),
     [](const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
 
 TEST(TBoardHighlight, StartsAsA65PixelYellowSettingsCircleThatCreatesPopups) {
     TBoardHighlight circle;
     EXPECT_EQ(circle.size(), QSize(65, 65));
     EXPECT_EQ(circle.HighlightType(), htSettings);
-    EXPECT_EQ(circle.HighlightColor(), TColor(0x00FFFF));
+    EXPECT_EQ(circle.HighlightColor(), QColor(255, 255, 0));
     EXPECT_EQ(circle.RestStrength(), 0.5f);
     EXPECT_TRUE(circle.CreatePopup());
     EXPECT_FALSE(circle.Lit());

@@ -21,7 +21,7 @@ TEST(TPopupForm, TellsOfItsButtonsAndActivationThroughSignals) {
     QSignalSpy next(popup, &TPopupForm::NextRequested);
     QSignalSpy done(popup, &TPopupForm::DoneRequested);
     QSignalSpy active(popup, &TPopupForm::ActiveChanged);
-    popup->Show();
+    popup->ShowAndActivate();
     ASSERT_TRUE(QTest::qWaitForWindowActive(popup));
     ASSERT_FALSE(active.isEmpty());
     EXPECT_TRUE(active.last().at(0).toBool());
@@ -61,7 +61,7 @@ protected:
         Popup->CreateControls(58, {"Description"});
         Memo = Popup->findChild<QPlainTextEdit*>("StatusMemo");
         ASSERT_NE(Memo, nullptr);
-        Popup->Show();
+        Popup->ShowAndActivate();
         ASSERT_TRUE(QTest::qWaitForWindowActive(Popup));
     }
     void TearDown() override { testsupport::DeleteAllTopLevelWidgets(); }
@@ -292,7 +292,7 @@ TEST_P(PopupReShowTest, KeepsItsPlaceWhileThatIsOnTheScreen) {
     TPopupForm* popup = Beta->Popup();
     popup->move(c.movedTo);
     ASSERT_TRUE(testsupport::WaitUntil([&] { return popup->pos() == c.movedTo; }));
-    popup->Close();
+    popup->RunOnCloseAndHide();
     ASSERT_FALSE(popup->isVisible());
     Beta->CMMouseEnter(0);
     EXPECT_TRUE(popup->isVisible());
@@ -373,7 +373,7 @@ TEST_F(PopupFormTest, ActivationDrivesTheLookAndThePanelsHandlers) {
     // Closing hides the popup: unlit and inactive, the circles rest.
     popup->activateWindow();
     ASSERT_TRUE(testsupport::WaitUntil([popup] { return popup->isActiveWindow(); }));
-    popup->Close();
+    popup->RunOnCloseAndHide();
     ASSERT_TRUE(testsupport::WaitUntil([this] { return !Linked2->PopupActive(); }));
     EXPECT_EQ(&Linked2->CurrentImage(), &Linked2->RestImage());
 }

@@ -51,7 +51,6 @@ TEST_F(BoardImageTest, StartsWithTheDocumentedDefaults) {
     EXPECT_EQ(board->size(), QSize(105, 105));
     EXPECT_DOUBLE_EQ(board->AspectRatio(), 1.0);
     EXPECT_TRUE(board->AutoSize());
-    EXPECT_TRUE(board->Scale());
     EXPECT_TRUE(board->CenterOnForm());
     EXPECT_FALSE(board->Center());
     EXPECT_FALSE(board->Stretch());

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr TColor kYellow = 0x00FFFF;
+const QColor kYellow(255, 255, 0);
 
 enum class Look { Rest, Lit, Bright };
 
@@ -69,15 +69,15 @@ INSTANTIATE_TEST_SUITE_P(
                       TintCase{"EdgeBright", Look::Bright, 64, 32, qRgb(98, 98, 98)}),
     [](const ::testing::TestParamInfo<TintCase>& info) { return std::string(info.param.name); });
 
-TEST(TintEllipse, ColourIsBgrAndBoundsLimitTheEllipse) {
-    // Blue ($FF0000) over black, tinted in the left 21 x 11 pixels of a wider image.
+TEST(TintEllipse, ColourChannelsStayApartAndBoundsLimitTheEllipse) {
+    // Blue over black, tinted in the left 21 x 11 pixels of a wider image.
     QImage image(40, 11, QImage::Format_RGB32);
     image.fill(qRgb(0, 0, 0));
-    TintEllipse(image, 20, 10, 1.0f, 0xFF0000, false);
+    TintEllipse(image, 20, 10, 1.0f, QColor(0, 0, 255), false);
     const QRgb centre = image.pixel(10, 5);
     EXPECT_EQ(qRed(centre), 0);
     EXPECT_EQ(qGreen(centre), 0);
-    EXPECT_GT(qBlue(centre), 0) << "the high byte of the colour is blue";
+    EXPECT_GT(qBlue(centre), 0) << "blue tints the blue channel only";
     for (int x = 21; x < 40; ++x)
         for (int y = 0; y < 11; ++y)
             ASSERT_EQ(image.pixel(x, y), qRgb(0, 0, 0)) << "pixel (" << x << ", " << y << ")";

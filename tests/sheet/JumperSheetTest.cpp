@@ -865,7 +865,7 @@ TEST_F(JumperSheetFixture, OptionsFollowTheSettingsMenuWhateverTheCirclesStackin
     Form->ComHighlight->raise();
     Form->TermOutHighlight->raise();
     QStringList titles;
-    for (const TJumperSheet::TOption& option :
+    for (const TJumperSheet::TOptionEntry& option :
          TJumperSheet::FromBoard(*Form->BoardImage1, "").Options)
         titles << option.Title;
     EXPECT_EQ(titles, kTitles);

@@ -17,7 +17,7 @@ TEST_F(ScreenPlacementTest, AShownPopupMovesWithThePhotographAHiddenOneStays) {
     ShowForm();
     Entry("&Beta")->trigger(); // pinned
     Alpha->CMMouseEnter(0);
-    Alpha->Popup()->Close();
+    Alpha->Popup()->RunOnCloseAndHide();
     TPopupForm* shown = Beta->Popup();
     TPopupForm* hidden = Alpha->Popup();
     const QPoint shownPlace = shown->pos();
