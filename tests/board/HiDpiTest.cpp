@@ -1,4 +1,5 @@
 #include "Canvas.h"
+#include "DoubleScaleFixture.h"
 #include "TBoardHighlight.h"
 #include "TBoardImage.h"
 #include "TJumperPainter.h"
@@ -146,18 +147,8 @@ TBoardImage* NewBoardImage() {
     return board;
 }
 
-// Widgets on a screen of scale 2: these run in their own test entry with QT_SCALE_FACTOR=2.
-class HiDpiWidgets : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (qApp->devicePixelRatio() == 2.0)
-            return;
-        ASSERT_NE(qEnvironmentVariable("QT_SCALE_FACTOR"), "2")
-            << "QT_SCALE_FACTOR=2 gave a ratio of " << qApp->devicePixelRatio();
-        GTEST_SKIP() << "needs a screen of scale 2 (QT_SCALE_FACTOR=2)";
-    }
-    void TearDown() override { testsupport::DeleteAllTopLevelWidgets(); }
-};
+// Widgets on a screen of scale 2.
+class HiDpiWidgets : public DoubleScaleFixture {};
 
 TEST_F(HiDpiWidgets, JumperPaintsAtDeviceResolution) {
     auto* window = new QWidget;

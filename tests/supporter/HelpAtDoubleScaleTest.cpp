@@ -1,3 +1,4 @@
+#include "DoubleScaleFixture.h"
 #include "THelpForm.h"
 #include "TSetupSupporter.h"
 #include "TestSupport.h"
@@ -9,19 +10,8 @@
 
 namespace {
 
-// The help window on a screen of scale 2: these run in their own test entry with
-// QT_SCALE_FACTOR=2 on a 2560 x 2048 screen.
-class HelpAtDoubleScale : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (qApp->devicePixelRatio() == 2.0)
-            return;
-        ASSERT_NE(qEnvironmentVariable("QT_SCALE_FACTOR"), "2")
-            << "QT_SCALE_FACTOR=2 gave a ratio of " << qApp->devicePixelRatio();
-        GTEST_SKIP() << "needs a screen of scale 2 (QT_SCALE_FACTOR=2)";
-    }
-    void TearDown() override { testsupport::DeleteAllTopLevelWidgets(); }
-};
+// The help window on a screen of 2560 x 2048 device pixels at scale 2.
+class HelpAtDoubleScale : public DoubleScaleFixture {};
 
 // The help window grows with the screen as measured in device-independent pixels, like every
 // other window, so that the scale factor enlarges it once.
