@@ -129,6 +129,11 @@ class GermanTest(LanguageTestCase):
         self.assertIn("Einstellung: Terminierung ein", text)
         self.assertIn("Kommunikationsprotokoll", text)
 
+    def test_circles_tell_their_choices_in_german_from_the_start(self):
+        self.assertEqual(a11y.circle_descriptions(self.app), {
+            "Ausgangsterminierung": "Terminierung ein", "Kommunikationsprotokoll": "RS-485",
+            "Eingangsterminierung": "Terminierung ein", "Taktfrequenz": "X1"})
+
 
 class JapaneseTest(LanguageTestCase):
     LANGUAGE = "ja"
