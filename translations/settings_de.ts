@@ -267,6 +267,18 @@ Der Druckdienst antwortete: %2</translation>
         <source>The jumper sheet was not printed.</source>
         <translation>Das Jumper-Blatt wurde nicht gedruckt.</translation>
     </message>
+    <message>
+        <source>The jumper sheet could not be printed on &quot;%1&quot;.
+
+%2</source>
+        <translation>Das Jumper-Blatt konnte nicht auf „%1“ gedruckt werden.
+
+%2</translation>
+    </message>
+    <message>
+        <source>No installed font has these letters of the page: %1. They would be printed as boxes. Install a font that has them (for Japanese and Chinese, the package %2) and try again.</source>
+        <translation>Keine installierte Schrift hat diese Zeichen der Seite: %1. Sie würden als Kästchen gedruckt. Installieren Sie eine Schrift, die sie hat (für Japanisch und Chinesisch das Paket %2), und versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>

@@ -267,6 +267,18 @@ The print service answered: %2</source>
         <source>The jumper sheet was not printed.</source>
         <translation>[Ţĥé ĵüɱþéŕ šĥééţ ŵàš ñöţ þŕîñţéđ. ···········]</translation>
     </message>
+    <message>
+        <source>The jumper sheet could not be printed on &quot;%1&quot;.
+
+%2</source>
+        <translation>[Ţĥé ĵüɱþéŕ šĥééţ çöüĺđ ñöţ ƀé þŕîñţéđ öñ &quot;%1&quot;.
+
+%2 ···············]</translation>
+    </message>
+    <message>
+        <source>No installed font has these letters of the page: %1. They would be printed as boxes. Install a font that has them (for Japanese and Chinese, the package %2) and try again.</source>
+        <translation>[Ñö îñšţàĺĺéđ ƒöñţ ĥàš ţĥéšé ĺéţţéŕš öƒ ţĥé þàĝé: %1. Ţĥéý ŵöüĺđ ƀé þŕîñţéđ àš ƀöẋéš. Îñšţàĺĺ à ƒöñţ ţĥàţ ĥàš ţĥéɱ (ƒöŕ Ĵàþàñéšé àñđ Çĥîñéšé, ţĥé þàçķàĝé %2) àñđ ţŕý àĝàîñ. ································································]</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>

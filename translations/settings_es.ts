@@ -267,6 +267,18 @@ El servicio de impresión respondió: %2</translation>
         <source>The jumper sheet was not printed.</source>
         <translation>La hoja de puentes no se imprimió.</translation>
     </message>
+    <message>
+        <source>The jumper sheet could not be printed on &quot;%1&quot;.
+
+%2</source>
+        <translation>No se pudo imprimir la hoja de puentes en «%1».
+
+%2</translation>
+    </message>
+    <message>
+        <source>No installed font has these letters of the page: %1. They would be printed as boxes. Install a font that has them (for Japanese and Chinese, the package %2) and try again.</source>
+        <translation>Ninguna fuente instalada tiene estos caracteres de la página: %1. Se imprimirían como recuadros. Instale una fuente que los tenga (para japonés y chino, el paquete %2) y vuelva a intentarlo.</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>

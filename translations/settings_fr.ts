@@ -267,6 +267,18 @@ Le service d&apos;impression a répondu : %2</translation>
         <source>The jumper sheet was not printed.</source>
         <translation>La fiche des cavaliers n&apos;a pas été imprimée.</translation>
     </message>
+    <message>
+        <source>The jumper sheet could not be printed on &quot;%1&quot;.
+
+%2</source>
+        <translation>La fiche des cavaliers n&apos;a pas pu être imprimée sur « %1 ».
+
+%2</translation>
+    </message>
+    <message>
+        <source>No installed font has these letters of the page: %1. They would be printed as boxes. Install a font that has them (for Japanese and Chinese, the package %2) and try again.</source>
+        <translation>Aucune police installée ne contient ces caractères de la page : %1. Ils seraient imprimés sous forme de carrés. Installez une police qui les contient (pour le japonais et le chinois, le paquet %2), puis réessayez.</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>

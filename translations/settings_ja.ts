@@ -267,6 +267,18 @@ The print service answered: %2</source>
         <source>The jumper sheet was not printed.</source>
         <translation>ジャンパー設定表は印刷されませんでした。</translation>
     </message>
+    <message>
+        <source>The jumper sheet could not be printed on &quot;%1&quot;.
+
+%2</source>
+        <translation>ジャンパー設定表を「%1」に印刷できませんでした。
+
+%2</translation>
+    </message>
+    <message>
+        <source>No installed font has these letters of the page: %1. They would be printed as boxes. Install a font that has them (for Japanese and Chinese, the package %2) and try again.</source>
+        <translation>ページの次の文字を持つフォントがインストールされていません: %1。これらの文字は四角で印刷されてしまいます。これらの文字を持つフォント (日本語と中国語にはパッケージ %2) をインストールしてから、もう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>

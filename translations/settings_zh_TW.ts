@@ -267,6 +267,18 @@ The print service answered: %2</source>
         <source>The jumper sheet was not printed.</source>
         <translation>跳線設定表未列印。</translation>
     </message>
+    <message>
+        <source>The jumper sheet could not be printed on &quot;%1&quot;.
+
+%2</source>
+        <translation>無法在「%1」上列印跳線設定表。
+
+%2</translation>
+    </message>
+    <message>
+        <source>No installed font has these letters of the page: %1. They would be printed as boxes. Install a font that has them (for Japanese and Chinese, the package %2) and try again.</source>
+        <translation>已安裝的字型都沒有頁面上的這些字元：%1。它們會被印成方框。請安裝含有這些字元的字型（日文與中文請安裝套件 %2），然後再試一次。</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>

@@ -1,10 +1,6 @@
 #include "TAccessibleHighlight.h"
 
-#include "TAccessibleChoiceList.h"
 #include "TBoardHighlight.h"
-#include "TRadioPanel.h"
-
-#include <QComboBox>
 
 TAccessibleHighlight::TAccessibleHighlight(TBoardHighlight* circle)
     : QAccessibleWidget(circle, QAccessible::Button) {}
@@ -24,10 +20,7 @@ QString TAccessibleHighlight::text(QAccessible::Text t) const {
     case QAccessible::Description:
         if (!widget()->accessibleDescription().isEmpty())
             return widget()->accessibleDescription();
-        if (const TRadioPanel* panel = Circle()->RadioPanel())
-            if (const auto* box = panel->findChild<QComboBox*>())
-                return TAccessibleChoiceList::Choice(box);
-        return QString();
+        return Circle()->PresentChoice();
     default:
         return QAccessibleWidget::text(t);
     }

@@ -1,19 +1,23 @@
 #include "TBoardHighlight.h"
 
+#include "AccessibleAnnounce.h"
 #include "Anchors.h"
 #include "ClassName.h"
 #include "ComponentNames.h"
 #include "DisplayPlatform.h"
 #include "OnScreen.h"
 #include "TBoardImage.h"
+#include "TJumperBase.h"
 #include "TKeyboardCues.h"
 #include "TPopupForm.h"
 #include "TRadioPanel.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QCursor>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QMoveEvent>
 #include <QPainter>
@@ -107,7 +111,7 @@ void TBoardHighlight::SetRadioPanel(TRadioPanel* panel) {
     if (panel == FRadioPanel)
         return;
     if (panel == nullptr) {
-        FRadioPanel = nullptr;
+        AssignRadioPanel(nullptr);
         return;
     }
     if (const QWidget* parent = parentWidget()) {
@@ -119,12 +123,30 @@ void TBoardHighlight::SetRadioPanel(TRadioPanel* panel) {
                 return;
         }
     }
-    FRadioPanel = panel;
+    AssignRadioPanel(panel);
 }
 
 void TBoardHighlight::AssignRadioPanel(TRadioPanel* panel) {
-    if (panel != FRadioPanel)
-        FRadioPanel = panel;
+    if (panel == FRadioPanel)
+        return;
+    disconnect(FChoiceWatch);
+    FRadioPanel = panel;
+    // The circle is described by the option's choice, which a screen reader hears only when
+    // told of the change.
+    if (panel != nullptr)
+        FChoiceWatch = connect(panel, &TRadioPanel::ChoiceChanged, this,
+                               [this] { desktop::AnnounceDescription(this); });
+}
+
+QString TBoardHighlight::PresentChoice() const {
+    if (FRadioPanel == nullptr)
+        return {};
+    if (const TJumperBase* drawing = FRadioPanel->ChoiceDrawing())
+        return drawing->Choice();
+    // A panel without a drawing that names choices has only its list to say it.
+    if (const auto* box = FRadioPanel->findChild<QComboBox*>())
+        return box->isEditable() ? box->lineEdit()->text() : box->currentText();
+    return {};
 }
 
 QString TBoardHighlight::RemoveAmpersands(QString text) {

@@ -44,6 +44,9 @@ public:
 
     // Stores a panel without any check.
     void AssignRadioPanel(TRadioPanel* panel);
+    // The option's present choice: what the panel's drawing shows, else what its list says;
+    // empty without a panel or a choice.
+    QString PresentChoice() const;
 
     // Pointer entry and exit; wParam 1 marks a message forwarded from a linked circle.
     void CMMouseEnter(int wParam);
@@ -157,6 +160,8 @@ private:
     bool FCreatePopup = true;
     bool FPinned = false;
     QPointer<TRadioPanel> FRadioPanel;
+    // Tells assistive technology of a new choice of the panel's option.
+    QMetaObject::Connection FChoiceWatch;
     bool FPopupActive = false;
     TNotifyEvent FOnClick;
     bool FPressed = false;

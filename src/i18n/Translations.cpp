@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <cstdio>
 
 namespace i18n {
 
@@ -15,6 +16,17 @@ namespace {
 const QString kFolder = QStringLiteral(":/i18n");
 // The language of the translations in the application, whichever object installed them.
 QString gCurrent;
+
+// One line for standard error: the language that was asked for, and what to install.
+QString MissingLettersNotice(const QString& language) {
+    const QString program = QCoreApplication::applicationName().isEmpty()
+                                ? QStringLiteral("Settings")
+                                : QCoreApplication::applicationName();
+    return QStringLiteral("%1: no installed font has the letters of %2 (%3), so the program runs "
+                          "in English; install the package %4 to use %2.")
+        .arg(program, QLocale::languageToString(QLocale(language).language()), language,
+             QString::fromLatin1(Translations::kFontPackage));
+}
 
 } // namespace
 
@@ -51,6 +63,10 @@ QString Translations::Current() {
 
 bool Translations::Install(const QString& language) {
     Remove();
+    if (!language.isEmpty() && !Typeface::HasLetters(language)) {
+        std::fprintf(stderr, "%s\n", MissingLettersNotice(language).toLocal8Bit().constData());
+        return false;
+    }
     if (language.isEmpty() ||
         !FOwn.load(FCatalogue + u'_' + language, kFolder, QString(), QStringLiteral(".qm")))
         return false;

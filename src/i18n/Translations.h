@@ -24,8 +24,12 @@ public:
     // Call once fontconfig's configuration is read.
     QString InstallFromEnvironment();
     // Installs the language's translations in place of any installed before; false when the
-    // program has none for it (English among them), which leaves the texts in English.
+    // program has none for it (English among them), which leaves the texts in English. A
+    // language whose letters no installed font has is refused too, with a line on standard
+    // error that names the font package to install: its texts would show as boxes.
     bool Install(const QString& language);
+    // The package of fonts with the letters of the non-Latin languages the program speaks.
+    static constexpr const char* kFontPackage = "fonts-wqy-microhei";
     QString Language() const { return FLanguage; }
     // The language of the translations installed now; empty for English.
     static QString Current();

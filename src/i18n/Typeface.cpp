@@ -71,6 +71,11 @@ QString Typeface::ForLanguage(const QString& language) {
     return match.coversLanguage ? match.family : QString();
 }
 
+bool Typeface::HasLetters(const QString& language) {
+    return language.isEmpty() || QLocale(language).script() == QLocale::LatinScript ||
+           !ForLanguage(language).isEmpty();
+}
+
 void Typeface::Use(const QString& family) {
     TLanguageTypeface& typeface = InUse();
     if (family == typeface.family)

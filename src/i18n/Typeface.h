@@ -21,6 +21,9 @@ public:
     // empty otherwise (English and the other Latin-script languages). Call once fontconfig's
     // configuration is read.
     static QString ForLanguage(const QString& language);
+    // Some installed font has the language's letters: always for a language written in Latin
+    // letters, which the designed typefaces have. Call once fontconfig's configuration is read.
+    static bool HasLetters(const QString& language);
 
     // Makes the family the windows' typeface and the application's default font family; an
     // empty family goes back to the designed typefaces and the application's own font.

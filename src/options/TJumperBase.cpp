@@ -25,8 +25,12 @@ TJumperBase::TJumperBase(QWidget* parent, QSize size)
     setFocusPolicy(Qt::TabFocus);
 }
 
+QString TJumperBase::Choice() const {
+    return FOnDescribe ? FOnDescribe(const_cast<TJumperBase*>(this)) : QString();
+}
+
 QString TJumperBase::StateDescription() const {
-    const QString choice = FOnDescribe ? FOnDescribe(const_cast<TJumperBase*>(this)) : QString();
+    const QString choice = Choice();
     //: The shunt's place and the choice it stands for, as a screen reader says them.
     return choice.isEmpty() ? ShuntText() : tr("%1, %2").arg(ShuntText(), choice);
 }
@@ -42,6 +46,8 @@ void TJumperBase::ShuntMoved() {
     // The three-pin drawing is a button: its new place reaches a screen reader only as its
     // description.
     desktop::AnnounceDescription(this);
+    if (auto* panel = qobject_cast<TRadioPanel*>(parentWidget()))
+        panel->ShuntMoved(this);
 }
 
 void TJumperBase::DrawingChanged() {

@@ -39,6 +39,8 @@ public:
     // The shunt's place in words, followed by the owner's choice for it:
     // "shunt on left pair, RS-485".
     QString StateDescription() const;
+    // The owner's choice for the shunt's present place, empty for none.
+    QString Choice() const;
     virtual QString ShuntText() const = 0;
     virtual bool ShuntOn() const = 0;
     // A jumper that is only on or off, like a check box.

@@ -38,6 +38,18 @@ void TRadioPanel::SetColor(const QColor& color) {
     setPalette(colors);
 }
 
+TJumperBase* TRadioPanel::ChoiceDrawing() const {
+    for (TJumperBase* jumper : findChildren<TJumperBase*>()) {
+        if (jumper->OnDescribe())
+            return jumper;
+    }
+    return nullptr;
+}
+
+void TRadioPanel::ShuntMoved(TJumperBase*) {
+    emit ChoiceChanged();
+}
+
 void TRadioPanel::SelectJumper(TTwoJumper* jumper) {
     bool changed = false;
     for (QObject* child : children()) {

@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QStringList>
 
+class TJumperBase;
 class TTwoJumper;
 
 // The container of one option: its list, labels and jumper drawing, its description text and
@@ -57,6 +58,16 @@ public:
     // The radio selection: closes the given two-pin jumper, opens every other two-pin jumper
     // directly on the panel, and fires OnRadioChange (Sender = the jumper) if any of them moved.
     void SelectJumper(TTwoJumper* jumper);
+
+    // The drawing whose shunt holds the option's present choice: the first of the panel's
+    // drawings that names a choice; null when none does.
+    TJumperBase* ChoiceDrawing() const;
+    // A drawing of the panel moved its shunt; tells those that show the option's choice.
+    void ShuntMoved(TJumperBase* jumper);
+
+signals:
+    // The option's present choice may have changed.
+    void ChoiceChanged();
 
 protected:
     bool event(QEvent* event) override;

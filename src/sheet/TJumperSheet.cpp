@@ -12,12 +12,14 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPointer>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -267,6 +269,53 @@ bool TJumperSheet::Paint(QPagedPaintDevice& device) const {
     for (qsizetype i = 0; i < Options.size(); ++i)
         PaintOption(painter, layout, i);
     return painter.end();
+}
+
+namespace {
+
+// The font, with the fonts the toolkit falls back on for it, has a glyph for every letter.
+bool HasEveryGlyph(const QString& text, const QFont& font) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    while (layout.createLine().isValid()) {
+    }
+    layout.endLayout();
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        // Glyph 0 is a font's mark for a letter it lacks.
+        if (run.glyphIndexes().contains(0))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString TJumperSheet::MissingLetters() const {
+    QList<std::pair<QString, QFont>> texts{
+        {Title, SheetFont(kTitlePoints, true)},
+        {DateLocale.toString(Date, QLocale::LongFormat), SheetFont(kSmallPoints)},
+        {QCoreApplication::translate("TJumperSheet", "Setting: "), SheetFont(kTextPoints)}};
+    for (const TCircle& circle : Circles)
+        texts.append({circle.Title, SheetFont(kSmallPoints)});
+    for (const TOption& option : Options) {
+        texts.append({option.Title, SheetFont(kOptionTitlePoints, true)});
+        texts.append({option.Choice, SheetFont(kTextPoints, true)});
+        texts.append({option.Description, SheetFont(kTextPoints)});
+        for (const TCaption& caption : option.Captions)
+            texts.append({caption.Text, SheetFont(kOptionTitlePoints)});
+    }
+    QString missing;
+    for (const auto& [text, font] : texts) {
+        // Letter by letter only where the text as a whole lacks a glyph.
+        if (HasEveryGlyph(text, font))
+            continue;
+        for (const char32_t letter : text.toUcs4()) {
+            const QString one = QString::fromUcs4(&letter, 1);
+            if (!one.trimmed().isEmpty() && !missing.contains(one) && !HasEveryGlyph(one, font))
+                missing += one;
+        }
+    }
+    return missing;
 }
 
 void TJumperSheet::PaintHeader(QPainter& painter, const TLayout& layout) const {

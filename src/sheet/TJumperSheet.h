@@ -77,6 +77,10 @@ public:
     TLayout Layout(const QPaintDevice& device) const;
     // Paints the sheet on the device's current page; false when the device refuses painting.
     bool Paint(QPagedPaintDevice& device) const;
+    // The letters of the page's texts, each once, that neither the page's fonts nor any font
+    // the toolkit would fall back on has: they would be printed as boxes. Empty when every
+    // letter has its glyph.
+    QString MissingLetters() const;
 
 private:
     void PaintHeader(QPainter& painter, const TLayout& layout) const;

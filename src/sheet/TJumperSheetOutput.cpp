@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "SafeFileWriter.h"
 #include "TSheetFileDialog.h"
+#include "Translations.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -39,6 +40,12 @@ const char* const kNoPrinter =
                                             "was chosen.");
 const char* const kNotDrawn =
     QT_TRANSLATE_NOOP("TJumperSheetOutput", "The page could not be drawn.");
+const char* const kNotPrinted = QT_TRANSLATE_NOOP(
+    "TJumperSheetOutput", "The jumper sheet could not be printed on \"%1\".\n\n%2");
+const char* const kMissingLetters = QT_TRANSLATE_NOOP(
+    "TJumperSheetOutput", "No installed font has these letters of the page: %1. They would be "
+                          "printed as boxes. Install a font that has them (for Japanese and "
+                          "Chinese, the package %2) and try again.");
 
 // The status line.
 const char* const kSavedAs =
@@ -66,6 +73,16 @@ bool ChoosePrinterInDialog(QWidget* parent, QPrinter& printer) {
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(TJumperSheetOutput::tr(kPrintCaption));
     return dialog.exec() == QDialog::Accepted;
+}
+
+// Why the page cannot be written, or an empty text when it can: letters that no installed font
+// has would come out as boxes.
+QString Unwritable(const TJumperSheet& sheet) {
+    const QString missing = sheet.MissingLetters();
+    if (missing.isEmpty())
+        return {};
+    return TJumperSheetOutput::tr(kMissingLetters)
+        .arg(missing, QString::fromLatin1(i18n::Translations::kFontPackage));
 }
 
 QString Native(const QString& fileName) {
@@ -128,11 +145,8 @@ bool TJumperSheetOutput::SaveAsPdf() {
 }
 
 bool TJumperSheetOutput::SaveAsPdf(const QString& fileName) {
-    const QByteArray document = Document(FSource(), PageLayout());
-    const print::SafeFileWriter::Result written =
-        document.isEmpty() ? print::SafeFileWriter::Result{print::SafeFileWriter::Outcome::Failed,
-                                                           TJumperSheetOutput::tr(kNotDrawn)}
-                           : print::SafeFileWriter::Write(fileName, document);
+    const TJumperSheet sheet = FSource();
+    const print::SafeFileWriter::Result written = WriteDocument(sheet, PageLayout(), fileName);
     if (!written) {
         Report(TJumperSheetOutput::tr(kSaveCaption),
                TJumperSheetOutput::tr(kNotSaved).arg(Native(fileName), written.reason));
@@ -142,6 +156,19 @@ bool TJumperSheetOutput::SaveAsPdf(const QString& fileName) {
     FFolder = QFileInfo(fileName).absolutePath();
     emit Finished(TJumperSheetOutput::tr(kSavedAs).arg(Native(fileName)), true);
     return true;
+}
+
+print::SafeFileWriter::Result TJumperSheetOutput::WriteDocument(const TJumperSheet& sheet,
+                                                                const QPageLayout& page,
+                                                                const QString& fileName) {
+    using print::SafeFileWriter;
+    if (const QString reason = Unwritable(sheet); !reason.isEmpty())
+        return SafeFileWriter::Result{SafeFileWriter::Outcome::Failed, reason};
+    const QByteArray document = Document(sheet, page);
+    if (document.isEmpty())
+        return SafeFileWriter::Result{SafeFileWriter::Outcome::Failed,
+                                      TJumperSheetOutput::tr(kNotDrawn)};
+    return SafeFileWriter::Write(fileName, document);
 }
 
 bool TJumperSheetOutput::Print() {
@@ -160,11 +187,8 @@ bool TJumperSheetOutput::Print() {
 
 bool TJumperSheetOutput::PrintToFile(const TJumperSheet& sheet, const QPrinter& printer) {
     const QString fileName = printer.outputFileName();
-    const QByteArray document = Document(sheet, printer.pageLayout());
     const print::SafeFileWriter::Result written =
-        document.isEmpty() ? print::SafeFileWriter::Result{print::SafeFileWriter::Outcome::Failed,
-                                                           TJumperSheetOutput::tr(kNotDrawn)}
-                           : print::SafeFileWriter::Write(fileName, document);
+        WriteDocument(sheet, printer.pageLayout(), fileName);
     if (!written) {
         Report(TJumperSheetOutput::tr(kPrintCaption),
                TJumperSheetOutput::tr(kNotPrintedToFile).arg(Native(fileName), written.reason));
@@ -179,6 +203,12 @@ bool TJumperSheetOutput::PrintOnQueue(const TJumperSheet& sheet, QPrinter& print
     const QString queue = printer.printerName();
     if (queue.isEmpty()) {
         Report(TJumperSheetOutput::tr(kPrintCaption), TJumperSheetOutput::tr(kNoPrinter));
+        emit Finished(TJumperSheetOutput::tr(kPrintFailed), false);
+        return false;
+    }
+    if (const QString reason = Unwritable(sheet); !reason.isEmpty()) {
+        Report(TJumperSheetOutput::tr(kPrintCaption),
+               TJumperSheetOutput::tr(kNotPrinted).arg(queue, reason));
         emit Finished(TJumperSheetOutput::tr(kPrintFailed), false);
         return false;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PrintService.h"
+#include "SafeFileWriter.h"
 #include "TJumperSheet.h"
 
 #include <QObject>
@@ -56,6 +57,10 @@ signals:
     void Finished(const QString& outcome, bool succeeded);
 
 private:
+    // The sheet as a document in the file, written whole, or why not; a page with letters that
+    // no installed font has is not written.
+    static print::SafeFileWriter::Result
+    WriteDocument(const TJumperSheet& sheet, const QPageLayout& page, const QString& fileName);
     bool PrintToFile(const TJumperSheet& sheet, const QPrinter& printer);
     bool PrintOnQueue(const TJumperSheet& sheet, QPrinter& printer);
     static print::PrintService::TOptions JobOptions(QPrinter& printer);

@@ -6,11 +6,13 @@
 #include "TThreeJumper.h"
 #include "TTwoJumper.h"
 #include "TestSupport.h"
+#include "Translations.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -160,5 +162,79 @@ TEST_F(MainFormAccessibility, PhotographIsAnImageNamedAfterTheCardAndCardListIsU
     // This product lists no cards; the entry says so instead of doing nothing.
     EXPECT_FALSE(Form->Display->isEnabled());
 }
+
+// The circles in a language: the texts of the two-pin drawings' choices there.
+struct CircleLanguage {
+    const char* name;
+    const char* language; // empty: English
+    const char* on;
+    const char* off;
+};
+
+void PrintTo(const CircleLanguage& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class CircleChoices : public ::testing::TestWithParam<CircleLanguage> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(QApplication::topLevelWidgets().isEmpty());
+        if (*GetParam().language != '\0') {
+            ASSERT_TRUE(FTranslations.Install(GetParam().language));
+        }
+        FForm = new TMainForm;
+        FForm->show();
+    }
+    void TearDown() override { testsupport::DeleteAllTopLevelWidgets(); }
+
+    static QString Described(QObject* circle) {
+        return QAccessible::queryAccessibleInterface(circle)->text(QAccessible::Description);
+    }
+
+    i18n::Translations FTranslations{QStringLiteral("settings")};
+    TMainForm* FForm = nullptr;
+};
+
+// A screen reader reviews the four settings from the photograph before any popup has been
+// opened, and hears each circle's new choice whatever changed it.
+TEST_P(CircleChoices, CirclesTellTheirOptionsChoiceFromTheStartAndEveryChange) {
+    const CircleLanguage& language = GetParam();
+    EXPECT_EQ(Described(FForm->ComHighlight), "RS-485");
+    EXPECT_EQ(Described(FForm->ClockHighlight), "X1");
+    EXPECT_EQ(Described(FForm->TermInHighlight), language.on);
+    EXPECT_EQ(Described(FForm->TermOutHighlight), language.on);
+    for (const TBoardHighlight* circle : FForm->findChildren<TBoardHighlight*>())
+        ASSERT_EQ(circle->Popup(), nullptr) << "a popup was opened before the check";
+
+    testsupport::AnnouncementLog log;
+    FForm->ComBox->setCurrentIndex(1);
+    emit FForm->ComBox->activated(1);
+    EXPECT_EQ(Described(FForm->ComHighlight), "RS-422") << "chosen in the list";
+    EXPECT_TRUE(log.Has(FForm->ComHighlight, QAccessible::DescriptionChanged));
+
+    log.Clear();
+    QTest::mouseClick(FForm->TermoutJumper, Qt::LeftButton);
+    EXPECT_EQ(Described(FForm->TermOutHighlight), language.off) << "a click on the drawing";
+    EXPECT_TRUE(log.Has(FForm->TermOutHighlight, QAccessible::DescriptionChanged));
+
+    log.Clear();
+    QTest::keyClick(FForm->TerminateInJumper, Qt::Key_Space);
+    EXPECT_EQ(Described(FForm->TermInHighlight), language.off) << "Space on the drawing";
+    EXPECT_TRUE(log.Has(FForm->TermInHighlight, QAccessible::DescriptionChanged));
+
+    log.Clear();
+    FForm->ClockBox->lineEdit()->selectAll();
+    QTest::keyClicks(FForm->ClockBox->lineEdit(), "X4");
+    EXPECT_EQ(Described(FForm->ClockHighlight), "X4") << "typed in the list";
+    EXPECT_TRUE(log.Has(FForm->ClockHighlight, QAccessible::DescriptionChanged));
+    EXPECT_FALSE(log.Has(FForm->ComHighlight, QAccessible::DescriptionChanged))
+        << "a circle whose choice stayed was announced";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, CircleChoices,
+    ::testing::Values(CircleLanguage{"English", "", "Terminate on", "Terminate off"},
+                      CircleLanguage{"German", "de", "Terminierung ein", "Terminierung aus"}),
+    [](const ::testing::TestParamInfo<CircleLanguage>& info) { return info.param.name; });
 
 } // namespace

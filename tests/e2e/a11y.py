@@ -256,6 +256,15 @@ def walk(root):
             stack.append(safe(lambda: node.getChildAtIndex(index), None))
 
 
+def circle_descriptions(app):
+    """The circles on the photograph (the push buttons of its image), each name with its
+    description."""
+    return {safe(lambda: node.name, ""): safe(lambda: node.description, "")
+            for node in walk(app)
+            if safe(node.getRoleName, "") == "push button"
+            and safe(lambda: node.parent.getRoleName(), "") == "image"}
+
+
 # Runs /usr/bin/orca with its debug file written line by line, so that what it has said can be
 # read while it runs (Python buffers a file it opens). The first argument names the file. Orca
 # refuses to start beside another Orca of the same user, found by its process name: this one

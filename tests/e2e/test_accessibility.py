@@ -286,6 +286,12 @@ class AccessibilityTest(retries.CountedTestCase):
         self.wait_focus("push button", POPUPS[1], "the circle after Done")
         self.desktop.wait_for_no_window(POPUPS[1])
 
+    def test_circles_tell_their_choices_from_the_start(self):
+        """Right after the start, before any popup has been opened, each circle on the
+        photograph is described by its option's present choice."""
+        self.assertEqual(a11y.circle_descriptions(self.app),
+                         {caption: OPTIONS[caption][0][0] for caption in POPUPS})
+
     def test_menus_and_support_window_by_keyboard(self):
         self.dismiss_help()
         pyatspi = self.listener.pyatspi

@@ -5,13 +5,14 @@ bus, Qt's own file dialog speaks German too, and the saved jumper sheet is Germa
 import os
 import subprocess
 import sys
+import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
 # What the widget suites share with these modules: the print scheduler, process groups.
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "helpers"))
 import a11y  # noqa: E402
-from desktop import PROGRAM, Desktop  # noqa: E402
+from desktop import HELP, MAIN, PROGRAM, Desktop  # noqa: E402
 import retries  # noqa: E402
 
 DESKTOP = None
@@ -37,10 +38,12 @@ class LanguageTestCase(retries.CountedTestCase):
     LANGUAGE = None
     MAIN = None
     HELP = None
+    # More of the program's environment, as "NAME=value" items.
+    ENVIRONMENT = ()
 
     def setUp(self):
         self.desktop = DESKTOP
-        self.desktop.start("LANGUAGE=" + self.LANGUAGE, "LANG=C.UTF-8",
+        self.desktop.start("LANGUAGE=" + self.LANGUAGE, "LANG=C.UTF-8", *self.ENVIRONMENT,
                            "DBUS_SESSION_BUS_ADDRESS=" + BUS.address,
                            "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1")
         self.app = a11y.application("Settings", pid=self.desktop.app.pid)
@@ -128,6 +131,34 @@ class GermanTest(LanguageTestCase):
         self.assertIn("Einstellungsprogramm für NX-SER-1-Serie", text)
         self.assertIn("Einstellung: Terminierung ein", text)
         self.assertIn("Kommunikationsprotokoll", text)
+
+    def test_circles_tell_their_choices_in_german_from_the_start(self):
+        self.assertEqual(a11y.circle_descriptions(self.app), {
+            "Ausgangsterminierung": "Terminierung ein", "Kommunikationsprotokoll": "RS-485",
+            "Eingangsterminierung": "Terminierung ein", "Taktfrequenz": "X1"})
+
+
+# fontconfig told of DejaVu alone, as on a machine whose font for Japanese is missing.
+FONTLESS_DIR = tempfile.mkdtemp(prefix="settings-fonts-")
+FONTLESS_CONFIG = os.path.join(FONTLESS_DIR, "fonts.conf")
+with open(FONTLESS_CONFIG, "w") as config:
+    config.write('<?xml version="1.0"?>\n<!DOCTYPE fontconfig SYSTEM "fonts.dtd">\n'
+                 "<fontconfig><dir>/usr/share/fonts/truetype/dejavu</dir>"
+                 "<cachedir>%s</cachedir></fontconfig>\n" % os.path.join(FONTLESS_DIR, "cache"))
+
+
+class JapaneseWithoutFontTest(LanguageTestCase):
+    LANGUAGE = "ja"
+    MAIN = MAIN
+    HELP = HELP
+    ENVIRONMENT = ("FONTCONFIG_FILE=" + FONTLESS_CONFIG,)
+
+    def test_says_what_to_install_on_one_line_and_runs_in_english(self):
+        self.wait_for_names("menu item", ["File", "Settings", "Help", "Exit"])
+        lines = [line for line in self.desktop.output().splitlines() if "fonts-wqy-microhei" in line]
+        self.assertEqual(len(lines), 1, self.desktop.output())
+        self.assertIn("Japanese (ja)", lines[0])
+        self.assertIn("English", lines[0])
 
 
 class JapaneseTest(LanguageTestCase):

@@ -1,9 +1,12 @@
 #include "Typeface.h"
+#include "Translations.h"
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <string>
 
 namespace {
 
@@ -55,6 +58,27 @@ TEST(Typeface, InUseItStandsForEveryDesignedOneAndTheApplicationFont) {
     Typeface::Use({});
     EXPECT_EQ(Typeface::Of(QStringLiteral("Tahoma")), QStringLiteral("Tahoma"));
     EXPECT_EQ(QApplication::font(), applicationFont);
+}
+
+// Where no installed font has Japanese or Chinese letters (ctest's entry i18n.WithoutCjkFont
+// points fontconfig at DejaVu alone), such a language is refused, and one line on standard
+// error says which and what to install. Skips where a font has the letters.
+TEST(LanguageWithoutFont, IsRefusedWithOneLineNamingTheFontPackage) {
+    if (Typeface::HasLetters(QStringLiteral("ja")))
+        GTEST_SKIP() << "an installed font has Japanese letters";
+    EXPECT_FALSE(Typeface::HasLetters(QStringLiteral("zh_TW")));
+    EXPECT_TRUE(Typeface::HasLetters(QStringLiteral("de"))) << "Latin letters need no question";
+    const QFont font = QApplication::font();
+    i18n::Translations translations(QStringLiteral("settings"));
+    testing::internal::CaptureStderr();
+    const bool installed = translations.Install(QStringLiteral("ja"));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(installed);
+    EXPECT_TRUE(i18n::Translations::Current().isEmpty());
+    EXPECT_EQ(QApplication::font(), font) << "the windows took another typeface";
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find("Japanese (ja)"), std::string::npos) << said;
+    EXPECT_NE(said.find("fonts-wqy-microhei"), std::string::npos) << said;
 }
 
 } // namespace

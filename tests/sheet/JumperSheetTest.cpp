@@ -337,7 +337,7 @@ protected:
 };
 
 enum class Way { Save, PrintToFile };
-enum class Condition { None, ReadOnlyFolder, ReadOnlyFile, FullDisk };
+enum class Condition { None, ReadOnlyFolder, ReadOnlyFile, FullDisk, LettersWithoutFont };
 
 struct WriterCase {
     const char* name;
@@ -407,6 +407,11 @@ TEST_P(SafeWriting, ReportsAFailureAndKeepsTheOldFileWithNoStrayFile) {
             written = Limited(way, target);
         }
         break;
+    case Condition::LettersWithoutFont:
+        // A cuneiform sign, which no font of the test machines has.
+        FForm->ComPanel->SetLines({QStringLiteral("Sign \U00012000 of the page.")});
+        written = Output(way, target);
+        break;
     case Condition::None:
         written = Output(way, target);
         break;
@@ -457,7 +462,11 @@ INSTANTIATE_TEST_SUITE_P(
             // The name is written as chosen; the file of the suffixed name is not touched.
             WriterCase{"SuffixedNameExists", "notes.txt", "notes.txt.pdf", Condition::None,
                        nullptr},
-            WriterCase{"NameEndingInDot", "trail.", nullptr, Condition::None, nullptr})),
+            WriterCase{"NameEndingInDot", "trail.", nullptr, Condition::None, nullptr},
+            // A page whose letters would be printed as boxes is not written at all.
+            WriterCase{"LettersWithoutAFont", "sheet.pdf", "sheet.pdf",
+                       Condition::LettersWithoutFont,
+                       "No installed font has these letters of the page: \U00012000."})),
     [](const ::testing::TestParamInfo<std::tuple<Way, WriterCase>>& info) {
         return std::string(std::get<0>(info.param) == Way::Save ? "Save_" : "PrintToFile_") +
                std::get<1>(info.param).name;
