@@ -1,7 +1,7 @@
 #include "TBoardHighlight.h"
 
-#include "AccessibleAnnounce.h"
 #include "Anchors.h"
+#include "AnnounceDescription.h"
 #include "ClassName.h"
 #include "ComponentNames.h"
 #include "DisplayPlatform.h"

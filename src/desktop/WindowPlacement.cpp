@@ -98,6 +98,10 @@ QWidget* WindowPlacement::ClientArea(QWidget* window) {
     return window;
 }
 
+void WindowPlacement::KeepBelow(QWidget* widget) {
+    FBelow = widget;
+}
+
 QRect WindowPlacement::OwnerFrame() const {
     // The toolkit's window asks the window manager for the frame each time.
     const QWindow* handle = FOwner->windowHandle();

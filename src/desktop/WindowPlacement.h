@@ -40,7 +40,7 @@ public:
     void Show();
     // Below the owner's menus, the window also keeps clear of this widget of the owner's (a
     // title line across the top of its client area) while that is shown.
-    void KeepBelow(QWidget* widget) { FBelow = widget; }
+    void KeepBelow(QWidget* widget);
 
     // Whether the window still follows its owner: it is shown, was placed over the owner and
     // has not been moved by the user since.

@@ -297,7 +297,7 @@ QString TJumperSheet::MissingLetters() const {
         {QCoreApplication::translate("TJumperSheet", "Setting: "), SheetFont(kTextPoints)}};
     for (const TCircle& circle : Circles)
         texts.append({circle.Title, SheetFont(kSmallPoints)});
-    for (const TOption& option : Options) {
+    for (const TOptionEntry& option : Options) {
         texts.append({option.Title, SheetFont(kOptionTitlePoints, true)});
         texts.append({option.Choice, SheetFont(kTextPoints, true)});
         texts.append({option.Description, SheetFont(kTextPoints)});

@@ -175,59 +175,56 @@ void PrintTo(const CircleLanguage& c, std::ostream* out) {
     *out << c.name;
 }
 
-class CircleChoices : public ::testing::TestWithParam<CircleLanguage> {
+class CircleChoices : public MainFormFixture, public ::testing::WithParamInterface<CircleLanguage> {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(QApplication::topLevelWidgets().isEmpty());
         if (*GetParam().language != '\0') {
             ASSERT_TRUE(FTranslations.Install(GetParam().language));
         }
-        FForm = new TMainForm;
-        FForm->show();
+        MainFormFixture::SetUp();
+        Form->show();
     }
-    void TearDown() override { testsupport::DeleteAllTopLevelWidgets(); }
 
     static QString Described(QObject* circle) {
         return QAccessible::queryAccessibleInterface(circle)->text(QAccessible::Description);
     }
 
     i18n::Translations FTranslations{QStringLiteral("settings")};
-    TMainForm* FForm = nullptr;
 };
 
 // A screen reader reviews the four settings from the photograph before any popup has been
 // opened, and hears each circle's new choice whatever changed it.
 TEST_P(CircleChoices, CirclesTellTheirOptionsChoiceFromTheStartAndEveryChange) {
     const CircleLanguage& language = GetParam();
-    EXPECT_EQ(Described(FForm->ComHighlight), "RS-485");
-    EXPECT_EQ(Described(FForm->ClockHighlight), "X1");
-    EXPECT_EQ(Described(FForm->TermInHighlight), language.on);
-    EXPECT_EQ(Described(FForm->TermOutHighlight), language.on);
-    for (const TBoardHighlight* circle : FForm->findChildren<TBoardHighlight*>())
+    EXPECT_EQ(Described(Form->ComHighlight), "RS-485");
+    EXPECT_EQ(Described(Form->ClockHighlight), "X1");
+    EXPECT_EQ(Described(Form->TermInHighlight), language.on);
+    EXPECT_EQ(Described(Form->TermOutHighlight), language.on);
+    for (const TBoardHighlight* circle : Form->findChildren<TBoardHighlight*>())
         ASSERT_EQ(circle->Popup(), nullptr) << "a popup was opened before the check";
 
     testsupport::AnnouncementLog log;
-    FForm->ComBox->setCurrentIndex(1);
-    emit FForm->ComBox->activated(1);
-    EXPECT_EQ(Described(FForm->ComHighlight), "RS-422") << "chosen in the list";
-    EXPECT_TRUE(log.Has(FForm->ComHighlight, QAccessible::DescriptionChanged));
+    Form->ComBox->setCurrentIndex(1);
+    emit Form->ComBox->activated(1);
+    EXPECT_EQ(Described(Form->ComHighlight), "RS-422") << "chosen in the list";
+    EXPECT_TRUE(log.Has(Form->ComHighlight, QAccessible::DescriptionChanged));
 
     log.Clear();
-    QTest::mouseClick(FForm->TermoutJumper, Qt::LeftButton);
-    EXPECT_EQ(Described(FForm->TermOutHighlight), language.off) << "a click on the drawing";
-    EXPECT_TRUE(log.Has(FForm->TermOutHighlight, QAccessible::DescriptionChanged));
+    QTest::mouseClick(Form->TermoutJumper, Qt::LeftButton);
+    EXPECT_EQ(Described(Form->TermOutHighlight), language.off) << "a click on the drawing";
+    EXPECT_TRUE(log.Has(Form->TermOutHighlight, QAccessible::DescriptionChanged));
 
     log.Clear();
-    QTest::keyClick(FForm->TerminateInJumper, Qt::Key_Space);
-    EXPECT_EQ(Described(FForm->TermInHighlight), language.off) << "Space on the drawing";
-    EXPECT_TRUE(log.Has(FForm->TermInHighlight, QAccessible::DescriptionChanged));
+    QTest::keyClick(Form->TerminateInJumper, Qt::Key_Space);
+    EXPECT_EQ(Described(Form->TermInHighlight), language.off) << "Space on the drawing";
+    EXPECT_TRUE(log.Has(Form->TermInHighlight, QAccessible::DescriptionChanged));
 
     log.Clear();
-    FForm->ClockBox->lineEdit()->selectAll();
-    QTest::keyClicks(FForm->ClockBox->lineEdit(), "X4");
-    EXPECT_EQ(Described(FForm->ClockHighlight), "X4") << "typed in the list";
-    EXPECT_TRUE(log.Has(FForm->ClockHighlight, QAccessible::DescriptionChanged));
-    EXPECT_FALSE(log.Has(FForm->ComHighlight, QAccessible::DescriptionChanged))
+    Form->ClockBox->lineEdit()->selectAll();
+    QTest::keyClicks(Form->ClockBox->lineEdit(), "X4");
+    EXPECT_EQ(Described(Form->ClockHighlight), "X4") << "typed in the list";
+    EXPECT_TRUE(log.Has(Form->ClockHighlight, QAccessible::DescriptionChanged));
+    EXPECT_FALSE(log.Has(Form->ComHighlight, QAccessible::DescriptionChanged))
         << "a circle whose choice stayed was announced";
 }
 

@@ -409,7 +409,7 @@ TEST_P(SafeWriting, ReportsAFailureAndKeepsTheOldFileWithNoStrayFile) {
         break;
     case Condition::LettersWithoutFont:
         // A cuneiform sign, which no font of the test machines has.
-        FForm->ComPanel->SetLines({QStringLiteral("Sign \U00012000 of the page.")});
+        Form->ComPanel->SetLines({QStringLiteral("Sign \U00012000 of the page.")});
         written = Output(way, target);
         break;
     case Condition::None:
