@@ -10,6 +10,7 @@ import unittest
 sys.path.insert(0, os.path.dirname(__file__))
 # What the widget suites share with these modules: the print scheduler, process groups.
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "helpers"))
+import window_requests  # noqa: E402
 from desktop import (HELP, MAIN, PROGRAM, SANITIZER_MARKERS, SHOTS, WHITE,  # noqa: E402
                      settled)
 from gnome import GnomeSession, changed_box, missing_tools  # noqa: E402
@@ -94,12 +95,13 @@ class X11ThroughXwaylandTest(GnomeSessionTestCase):
         self.shoot("gnome-x11-help")
         self.assertLessEqual(abs(across), 2, "help centred across")
         self.assertLessEqual(abs(down), 2, "help centred down")
-        hx, hy, hw, hh = self.frame(help_window)
 
-        # The close box (Alt+F4 on the focused help window) only hides it.
-        session.click(hx + hw // 2, hy + 10)
-        session.key("alt+F4")
+        # The close box only hides the help window: the window manager's close request, as
+        # mutter sends it for the close box, asked once and with a round trip.
+        with session._x_authority():
+            window_requests.close_by_window_manager(session.display, help_window)
         session.wait_for(lambda: session.find_window(HELP) is None, "the help window closed")
+        self.assertIsNotNone(session.find_window(MAIN), "closing the help window closed the program")
         session.click(*PARK)
 
         x, y, w, h = session.geometry(self.main)
